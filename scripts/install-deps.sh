@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs, with apt-get, the Debian 12 packages Tallybird needs to build, run and test,
+# and only those that are missing. Works as root and, for a normal user, through sudo.
+set -euo pipefail
+
+packages=(
+  # the toolchain
+  g++ cmake ninja-build pkgconf
+  # Qt 6: widgets, print support and QtTest, the offscreen platform, the Spanish translations
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core
+  # the tests and benchmarks
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # printing tests: a CUPS scheduler with a PDF printer, and pdftotext to read the PDF back
+  cups printer-driver-cups-pdf poppler-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  echo "install-deps: every package Tallybird needs is installed."
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+as_root=()
+if ((EUID != 0)); then
+  command -v sudo >/dev/null || { echo "install-deps: not root and no sudo; install: ${missing[*]}" >&2; exit 1; }
+  as_root=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -q
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
