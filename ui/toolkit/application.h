@@ -1,0 +1,12 @@
+// What the program sets up once on the application object.
+#pragma once
+
+class QApplication;
+
+namespace tallybird::toolkit {
+
+// Loads Qt's Spanish translations, so the widgets' own texts (the text box's context menu)
+// read in Spanish, and names the application "Tallybird".
+void setUpApplication(QApplication& app);
+
+}  // namespace tallybird::toolkit

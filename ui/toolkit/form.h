@@ -1,0 +1,55 @@
+// A top-level window with classic geometry: outer Left, Top, Width, Height and the client
+// size ScaleWidth, ScaleHeight, all in twips.
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "core/editor_state.h"
+
+namespace tallybird::toolkit {
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Form(const QString& objectName, QWidget* parent = nullptr);
+
+  // Outer frame, title bar included.
+  int left() const;
+  int top() const;
+  int width() const;
+  int height() const;
+  void setLeft(int twips);
+  void setTop(int twips);
+  void setWidth(int twips);
+  // Client area.
+  int scaleWidth() const;
+  int scaleHeight() const;
+  void setClientSize(int widthTwips, int heightTwips);
+  WindowState windowState() const;
+
+  std::u16string caption() const;
+  void setCaption(std::u16string_view caption);
+  Rgb backColor() const { return back_; }
+  void setBackColor(Rgb colour);
+
+  // The size of the screen the window is on, in twips.
+  int screenWidth() const;
+  int screenHeight() const;
+
+ signals:
+  // The client size changed, the window was first shown, or it was restored from minimised.
+  void resized();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  Rgb back_{240, 240, 240};
+};
+
+}  // namespace tallybird::toolkit

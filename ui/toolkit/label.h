@@ -1,0 +1,60 @@
+// A label used as caption, counter, button or tab, with the mouse events of a classic label.
+#pragma once
+
+#include <QLabel>
+#include <string>
+#include <string_view>
+
+#include "core/editor_state.h"
+#include "ui/toolkit/control.h"
+
+namespace tallybird::toolkit {
+
+// Transparent: only the text is drawn over the container. Opaque: the back colour fills the box.
+enum class BackStyle { Transparent, Opaque };
+
+// Mouse buttons as the handlers number them.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+inline constexpr int kMiddleButton = 4;
+
+class Label : public QLabel, public Control {
+  Q_OBJECT
+ public:
+  Label(QWidget* parent, const QString& objectName);
+
+  std::u16string caption() const;
+  void setCaption(std::u16string_view caption);
+  std::u16string toolTipText() const;
+  void setToolTipText(std::u16string_view tip);
+  Rgb backColor() const { return back_; }
+  void setBackColor(Rgb colour);
+  Rgb foreColor() const { return fore_; }
+  void setForeColor(Rgb colour);
+  BackStyle backStyle() const { return style_; }
+  void setBackStyle(BackStyle style);
+
+ signals:
+  // A press (1 left, 2 right, 4 middle); the second press of a double click raises
+  // doubleClicked in its place. Order: mouseDown, mouseUp, clicked; a double click adds
+  // doubleClicked, mouseUp.
+  void mouseDown(int button);
+  void mouseUp(int button);
+  // Raised after the release of the left or the right button.
+  void clicked();
+  void doubleClicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  void applyColours();
+
+  Rgb back_{255, 255, 255};
+  Rgb fore_{0, 0, 0};
+  BackStyle style_ = BackStyle::Opaque;
+};
+
+}  // namespace tallybird::toolkit

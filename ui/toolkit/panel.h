@@ -1,0 +1,25 @@
+// A borderless panel that fills its box with its back colour and shows no caption.
+#pragma once
+
+#include <QWidget>
+#include <string_view>
+
+#include "core/editor_state.h"
+#include "ui/toolkit/control.h"
+
+namespace tallybird::toolkit {
+
+class Panel : public QWidget, public Control {
+  Q_OBJECT
+ public:
+  Panel(QWidget* parent, const QString& objectName);
+
+  Rgb backColor() const { return back_; }
+  void setBackColor(Rgb colour);
+  void setToolTipText(std::u16string_view tip);
+
+ private:
+  Rgb back_{0, 0, 0};
+};
+
+}  // namespace tallybird::toolkit

@@ -1,0 +1,77 @@
+// The multi-line text box. It owns its text as 16-bit units exactly as set or typed: a typed
+// line break is CR LF, a lone CR or LF set from code stays lone, U+00A0 and tabs stay. Every
+// edit of the widget is mapped onto that text; it is never read back from the widget.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+#include "core/editor_state.h"
+#include "ui/toolkit/control.h"
+
+namespace tallybird::toolkit {
+
+// Shift state bits of the key handlers.
+inline constexpr int kShiftMask = 1;
+inline constexpr int kCtrlMask = 2;
+inline constexpr int kAltMask = 4;
+
+class TextBox : public QPlainTextEdit, public Control {
+  Q_OBJECT
+ public:
+  TextBox(QWidget* parent, const QString& objectName);
+
+  const std::u16string& text() const { return text_; }
+  // Replaces the text; changed() has run to its end (nested sets included) when this returns.
+  void setText(std::u16string text);
+
+  // Caret and selection in units of text(): a CR LF counts two.
+  int selStart() const;
+  // Places the caret, dropping the selection; beyond the end it goes to the end.
+  void setSelStart(int position);
+  int selLength() const;
+  // Selects `length` units from selStart, clamped to the end.
+  void setSelLength(int length);
+  std::u16string selText() const;
+
+  Rgb backColor() const { return back_; }
+  void setBackColor(Rgb colour);
+  Rgb foreColor() const { return fore_; }
+  void setForeColor(Rgb colour);
+  // Centres every line (the help text).
+  void setCentered(bool centered);
+
+  // Key-down: the virtual key code (37 Left, 39 Right, 112 F1, 9 Tab, 46 Delete, 187 "+",
+  // 107 keypad "+", 108 keypad separator, 65..90 letters...) and the shift bits. Setting the
+  // code to 0 keeps the key from the text box.
+  using KeyDownHandler = std::function<void(int& keyCode, int shift)>;
+  // Key-press: the character code (Ctrl with a letter gives 1..26); 0 discards it.
+  using KeyPressHandler = std::function<void(int& charCode)>;
+  // A drop carrying a list of files; drops without one change nothing.
+  using DropHandler = std::function<void(const QStringList& paths)>;
+  void setKeyDownHandler(KeyDownHandler handler) { keyDown_ = std::move(handler); }
+  void setKeyPressHandler(KeyPressHandler handler) { keyPress_ = std::move(handler); }
+  void setDropHandler(DropHandler handler) { drop_ = std::move(handler); }
+
+ signals:
+  // Raised synchronously after every change of text(): once per user edit, once per setText.
+  void changed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  std::u16string text_;
+  Rgb back_{255, 255, 255};
+  Rgb fore_{0, 0, 0};
+  KeyDownHandler keyDown_;
+  KeyPressHandler keyPress_;
+  DropHandler drop_;
+};
+
+}  // namespace tallybird::toolkit
