@@ -1,7 +1,31 @@
 #include "editing/editor.h"
 
+#include "editing/keys.h"
+#include "editing/recount.h"
+#include "editing/tab_strip.h"
+#include "editing/text_change.h"
+
 namespace tallybird::editing {
 
-void connectEditing(Editor&) {}
+void connectEditing(Editor& editor) {
+  toolkit::TextBox& box = editor.controls.txtCont;
+  QObject::connect(&box, &toolkit::TextBox::changed, &box, [&editor] { onTextChange(editor); });
+  box.setKeyDownHandler([&editor](int& key, int shift) { onKeyDown(editor, key, shift); });
+  box.setKeyPressHandler([&editor](int& ch) { onKeyPress(editor, ch); });
+
+  for (int k = 0; k < kPageSlots; ++k) {
+    toolkit::Label* tab = editor.controls.lblTab[k];
+    QObject::connect(tab, &toolkit::Label::mouseDown, tab,
+                     [&editor, k](int button) { onTabMouseDown(editor, k, button); });
+    QObject::connect(tab, &toolkit::Label::mouseUp, tab, [&editor, k] { onTabMouseUp(editor, k); });
+    QObject::connect(tab, &toolkit::Label::clicked, tab, [&editor, k] { onTabClick(editor, k); });
+    QObject::connect(tab, &toolkit::Label::doubleClicked, tab,
+                     [&editor, k] { onTabDblClick(editor, k); });
+  }
+
+  QTimer& timer = editor.controls.tmrCont;
+  timer.setInterval(kRecountMs);
+  QObject::connect(&timer, &QTimer::timeout, &timer, [&editor] { onTick(editor); });
+}
 
 }  // namespace tallybird::editing

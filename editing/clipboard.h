@@ -1,0 +1,15 @@
+// The page's text on the system clipboard, with the line ends other programs expect.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tallybird::editing {
+
+// Empties the clipboard, then puts `text` on it with each CR LF as LF.
+void copyToClipboard(std::u16string_view text);
+
+// The clipboard's text with each CR LF, lone CR and lone LF as CR LF; empty when it holds none.
+std::u16string clipboardText();
+
+}  // namespace tallybird::editing

@@ -1,0 +1,109 @@
+#include "editing/keys.h"
+
+#include "editing/clipboard.h"
+#include "editing/page_ops.h"
+
+namespace tallybird::editing {
+namespace {
+
+constexpr int kVkTab = 9;
+constexpr int kVkLeft = 37;
+constexpr int kVkRight = 39;
+constexpr int kVkDelete = 46;
+constexpr int kVkAdd = 107;  // keypad "+"
+constexpr int kVkSeparator = 108;
+constexpr int kVkF1 = 112;
+constexpr int kVkPlus = 187;  // main keyboard "+"
+
+constexpr int kCtrlC = 3;
+constexpr int kCtrlE = 5;
+constexpr int kCtrlG = 7;
+constexpr int kCtrlL = 12;
+constexpr int kCtrlN = 14;
+constexpr int kCtrlP = 16;
+constexpr int kCtrlR = 18;
+constexpr int kCtrlV = 22;
+
+// Inserts the clipboard's text at the caret; a selection stays in place after it.
+void paste(Editor& editor) {
+  toolkit::TextBox& box = editor.controls.txtCont;
+  const std::size_t p = static_cast<std::size_t>(box.selStart());
+  const std::u16string old = box.text();
+  const std::u16string inserted = clipboardText();
+  box.setText(old.substr(0, p) + inserted + old.substr(p));
+  box.setSelStart(static_cast<int>(p + inserted.size()));
+}
+
+}  // namespace
+
+void onKeyDown(Editor& editor, int& keyCode, int shift) {
+  EditorState& s = editor.state;
+  const toolkit::TextBox& box = editor.controls.txtCont;
+  if (keyCode == kVkLeft && box.selStart() == 0) {
+    if (s.tabCurrent < s.tabLast) {
+      ++s.tabCurrent;
+      eChangeTab(editor, kCaretAtEndFromLeft);
+      keyCode = 0;
+    }
+  } else if (keyCode == kVkRight && box.selStart() == static_cast<int>(box.text().size())) {
+    if (s.tabCurrent > 0) {
+      --s.tabCurrent;
+      eChangeTab(editor, kCaretAtStart);
+      keyCode = 0;
+    }
+  } else if (keyCode == kVkF1) {
+    editor.hooks.openHelp();
+  } else if (shift != toolkit::kCtrlMask) {
+    return;
+  } else if (keyCode == kVkPlus || keyCode == kVkAdd) {
+    eNewTab(editor);
+  } else if (keyCode == kVkSeparator || keyCode == kVkDelete) {
+    eDeleteTab(editor);
+    eChangeTab(editor, kCaretAtEnd);
+  } else if (keyCode == kVkTab) {
+    if (--s.tabCurrent == -1) s.tabCurrent = s.tabLast;
+    eChangeTab(editor, kCaretAtEnd);
+    keyCode = 0;
+  } else {
+    s.ctrlPending = true;
+  }
+}
+
+void onKeyPress(Editor& editor, int& charCode) {
+  EditorState& s = editor.state;
+  if (!s.ctrlPending) return;
+  toolkit::TextBox& box = editor.controls.txtCont;
+  switch (charCode) {
+    case kCtrlL:
+      box.setText(u"");
+      break;
+    case kCtrlN:
+      editor.hooks.newWindow();
+      break;
+    case kCtrlG:
+      editor.hooks.save();
+      break;
+    case kCtrlR:
+      editor.hooks.changeColor();
+      break;
+    case kCtrlE:
+      box.setSelStart(0);
+      box.setSelLength(static_cast<int>(box.text().size()));
+      break;
+    case kCtrlC:
+      copyToClipboard(box.selText());
+      break;
+    case kCtrlV:
+      paste(editor);
+      break;
+    case kCtrlP:  // the print button promises Ctrl + P
+      editor.hooks.print();
+      break;
+    default:
+      break;
+  }
+  s.ctrlPending = false;
+  charCode = 0;
+}
+
+}  // namespace tallybird::editing

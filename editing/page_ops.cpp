@@ -1,0 +1,73 @@
+#include "editing/page_ops.h"
+
+#include "core/doc_name.h"
+#include "core/pages.h"
+#include "editing/tab_colours.h"
+#include "ui/toolkit/message_box.h"
+
+namespace tallybird::editing {
+namespace {
+
+void renumberTabs(Editor& editor) {
+  for (int i = 0; i <= editor.state.tabLast; ++i) {
+    editor.controls.lblTab[i]->setCaption(tabCaption(editor.state, i));
+  }
+}
+
+void applyTitle(Editor& editor) {
+  if (auto caption = eTitle(editor.state, editor.controls.txtCont.text())) {
+    editor.hooks.setCaption(*caption);
+  }
+}
+
+}  // namespace
+
+void eNewTab(Editor& editor) {
+  EditorState& s = editor.state;
+  if (!insertPage(s)) {
+    toolkit::showMessage(&editor.owner,
+                         {QStringLiteral("Ha llegado al límite de páginas que se pueden agregar."),
+                          toolkit::MsgIcon::Information});
+    return;
+  }
+  editor.controls.lblTab[s.tabLast]->setVisible(true);
+  renumberTabs(editor);
+  editor.controls.txtCont.setText(u"");
+  editor.hooks.applyCountersBar();
+}
+
+void eDeleteTab(Editor& editor) {
+  EditorState& s = editor.state;
+  if (!deletePage(s)) {
+    toolkit::showMessage(&editor.owner, {QStringLiteral("No se puede eliminar la única página."),
+                                         toolkit::MsgIcon::Warning});
+    return;
+  }
+  for (int k = s.tabLast + 1; k < kPageSlots; ++k) editor.controls.lblTab[k]->setVisible(false);
+  renumberTabs(editor);
+  editor.hooks.applyCountersBar();
+}
+
+void eChangeTab(Editor& editor, std::int16_t caret) {
+  EditorState& s = editor.state;
+  toolkit::TextBox& box = editor.controls.txtCont;
+  for (int i = 0; i < kPageSlots; ++i) {
+    if (i == s.tabCurrent) continue;
+    editor.controls.lblTab[i]->setBackColor(kTabBack);
+    editor.controls.lblTab[i]->setForeColor(kTabFore);
+  }
+  toolkit::Label& current = *editor.controls.lblTab[s.tabCurrent];
+  current.setBackColor(box.backColor());
+  current.setForeColor(currentTabFore());
+
+  box.setText(s.pageText[s.tabCurrent]);
+  if (caret == kCaretAtEnd || caret == kCaretAtEndFromLeft) {
+    box.setSelStart(static_cast<int>(box.text().size()));
+  } else if (caret == kCaretAtStart) {
+    box.setSelStart(0);
+  }
+  applyTitle(editor);
+  editor.controls.tmrCont.start();
+}
+
+}  // namespace tallybird::editing

@@ -1,0 +1,109 @@
+// The editing context on real controls, loaded as a fresh window loads, with every hook and
+// message box recorded.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/counting.h"
+#include "core/tests/fixed_locale.h"
+#include "editing/editor.h"
+#include "editing/recount.h"
+#include "ui/toolkit/message_box.h"
+
+namespace tallybird::editing::testing {
+
+inline constexpr Rgb kPaper{250, 250, 250};  // the text box's back colour in the light scheme
+
+class EditorHarness {
+ public:
+  EditorHarness()
+      : txtCont(&window, QStringLiteral("txtCont")),
+        editor(EditorControls{txtCont, tabPointers(), tmrCont}, recordingHooks(), locale, window) {
+    previousHandler_ = toolkit::setMessageHandler([this](QWidget*, const toolkit::Message& m) {
+      messages.push_back(m.text);
+      return m.buttons == toolkit::MsgButtons::YesNo ? toolkit::MsgAnswer::Yes
+                                                     : toolkit::MsgAnswer::Ok;
+    });
+    window.resize(800, 400);
+    txtCont.setGeometry(0, 40, 800, 360);
+    txtCont.setBackColor(kPaper);
+    for (int k = 0; k < kPageSlots; ++k) {
+      tabs[k]->setGeometry(760 - 24 * k, 0, 25, 25);
+      tabs[k]->setBackColor(k == 0 ? kPaper : Rgb{200, 200, 200});
+      tabs[k]->setCaption(std::u16string(1, static_cast<char16_t>(u'9' - k)));
+      tabs[k]->setVisible(k == 0);
+    }
+    tabs[0]->setCaption(u"1");
+    uContar(editor.state, editor.view, 0, locale);
+    connectEditing(editor);
+    tmrCont.start();
+    window.show();
+    txtCont.setFocus();
+  }
+  ~EditorHarness() { toolkit::setMessageHandler(std::move(previousHandler_)); }
+
+  EditorState& state() { return editor.state; }
+  const std::u16string& text() const { return txtCont.text(); }
+  // Runs the pending tick of the recount timer now, as the event loop would.
+  void tick() {
+    if (tmrCont.isActive()) onTick(editor);
+  }
+  // The page texts from the left-most (page 1) to the right-most.
+  std::vector<std::u16string> pagesFromLeft() const {
+    std::vector<std::u16string> pages;
+    for (int slot = editor.state.tabLast; slot >= 0; --slot)
+      pages.push_back(editor.state.pageText[slot]);
+    return pages;
+  }
+  int currentNumber() const { return editor.state.tabLast - editor.state.tabCurrent + 1; }
+
+  QWidget window;
+  std::array<std::unique_ptr<toolkit::Label>, kPageSlots> tabs = makeTabs(window);
+  toolkit::TextBox txtCont;
+  QTimer tmrCont;
+  tallybird::testing::FixedLocale locale;
+  std::vector<QString> messages;
+  std::vector<std::u16string> captions;
+  int saves = 0;
+  int counterBars = 0;
+  int helpOpened = 0;
+  int newWindows = 0;
+  int colourChanges = 0;
+  int prints = 0;
+  Editor editor;
+
+ private:
+  static std::array<std::unique_ptr<toolkit::Label>, kPageSlots> makeTabs(QWidget& parent) {
+    std::array<std::unique_ptr<toolkit::Label>, kPageSlots> made;
+    for (int k = 0; k < kPageSlots; ++k) {
+      made[k] = std::make_unique<toolkit::Label>(&parent, QStringLiteral("lblTab%1").arg(k));
+    }
+    return made;
+  }
+  std::array<toolkit::Label*, kPageSlots> tabPointers() {
+    std::array<toolkit::Label*, kPageSlots> pointers;
+    for (int k = 0; k < kPageSlots; ++k) pointers[k] = tabs[k].get();
+    return pointers;
+  }
+  EditorHooks recordingHooks() {
+    return EditorHooks{
+        .setCaption = [this](std::u16string_view c) { captions.emplace_back(c); },
+        .showCounters = [] {},
+        .applyCountersBar = [this] { ++counterBars; },
+        .openHelp = [this] { ++helpOpened; },
+        .newWindow = [this] { ++newWindows; },
+        .changeColor = [this] { ++colourChanges; },
+        .save = [this] { ++saves; },
+        .print = [this] { ++prints; },
+    };
+  }
+
+  toolkit::MessageHandler previousHandler_;
+};
+
+}  // namespace tallybird::editing::testing
