@@ -23,6 +23,10 @@ class Label : public QLabel, public Control {
  public:
   Label(QWidget* parent, const QString& objectName);
 
+  // Width and height in twips; QWidget's own pixel sizes stay reachable as QWidget::width().
+  using Control::height;
+  using Control::width;
+
   std::u16string caption() const;
   void setCaption(std::u16string_view caption);
   std::u16string toolTipText() const;

@@ -14,6 +14,10 @@ class Panel : public QWidget, public Control {
  public:
   Panel(QWidget* parent, const QString& objectName);
 
+  // Width and height in twips; QWidget's own pixel sizes stay reachable as QWidget::width().
+  using Control::height;
+  using Control::width;
+
   Rgb backColor() const { return back_; }
   void setBackColor(Rgb colour);
   void setToolTipText(std::u16string_view tip);

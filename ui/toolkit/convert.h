@@ -1,0 +1,25 @@
+// Conversions between the layer's value types (UTF-16 texts, Rgb) and Qt's.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringView>
+#include <string>
+#include <string_view>
+
+#include "core/editor_state.h"
+
+namespace tallybird::toolkit {
+
+// The same 16-bit units as a QString; nothing is dropped or reinterpreted (no BOM handling).
+inline QString toQString(std::u16string_view text) {
+  return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
+}
+
+// The 16-bit units of `text`.
+inline std::u16string toU16(const QString& text) { return text.toStdU16String(); }
+
+// The opaque Qt colour of `colour`.
+inline QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+
+}  // namespace tallybird::toolkit
