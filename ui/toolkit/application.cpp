@@ -1,1 +1,20 @@
 #include "ui/toolkit/application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace tallybird::toolkit {
+
+// Only the application name is set: the display name follows it, and an explicit display name
+// would make some desktops append " — Tallybird" to every window title.
+void setUpApplication(QApplication& app) {
+  auto* translator = new QTranslator(&app);
+  if (translator->load(QStringLiteral("qtbase_es"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  }
+  QApplication::setApplicationName(QStringLiteral("Tallybird"));
+}
+
+}  // namespace tallybird::toolkit

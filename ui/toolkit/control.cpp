@@ -5,20 +5,16 @@
 
 namespace tallybird::toolkit {
 
-namespace {
-
-void refuseNegative(int twips, const char* what) {
-  if (twips < 0) throw RefusedSize(std::string(what) + " below 0: " + std::to_string(twips));
-}
-
-}  // namespace
-
 int toPixels(int twips) {
   const int half = kTwipsPerPixel / 2;
   return (twips >= 0 ? twips + half : twips - half) / kTwipsPerPixel;
 }
 
 int toTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+void refuseNegativeSize(int twips, const char* what) {
+  if (twips < 0) throw RefusedSize(std::string(what) + " below 0: " + std::to_string(twips));
+}
 
 void Control::setLeft(int twips) {
   twips_.moveLeft(twips);
@@ -31,20 +27,20 @@ void Control::setTop(int twips) {
 }
 
 void Control::setWidth(int twips) {
-  refuseNegative(twips, "width");
+  refuseNegativeSize(twips, "width");
   twips_.setWidth(twips);
   applyGeometry();
 }
 
 void Control::setHeight(int twips) {
-  refuseNegative(twips, "height");
+  refuseNegativeSize(twips, "height");
   twips_.setHeight(twips);
   applyGeometry();
 }
 
 void Control::setBounds(int left, int top, int width, int height) {
-  refuseNegative(width, "width");
-  refuseNegative(height, "height");
+  refuseNegativeSize(width, "width");
+  refuseNegativeSize(height, "height");
   twips_ = QRect(left, top, width, height);
   applyGeometry();
 }

@@ -23,6 +23,9 @@ class RefusedSize : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
+// Throws RefusedSize when `twips` is below 0; `what` names the size in the message.
+void refuseNegativeSize(int twips, const char* what);
+
 // Mixin giving a widget Left, Top, Width and Height in twips. The exact twips last set are
 // kept, so reading a value back gives what was set even where pixels round.
 class Control {

@@ -1,1 +1,101 @@
 #include "ui/toolkit/label.h"
+
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPointer>
+
+#include "ui/toolkit/convert.h"
+
+namespace tallybird::toolkit {
+
+namespace {
+
+// The handlers' number for a Qt button; 0 for a button they do not know.
+int buttonNumber(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return kLeftButton;
+    case Qt::RightButton:
+      return kRightButton;
+    case Qt::MiddleButton:
+      return kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+// The caption is plain text and wraps at word boundaries inside the label's box, as a
+// classic label's does. Screen readers read the caption as the name and the tooltip as the
+// description, as for any QLabel.
+Label::Label(QWidget* parent, const QString& objectName)
+    : QLabel(parent), Control(static_cast<QWidget&>(*this)) {
+  setObjectName(objectName);
+  setTextFormat(Qt::PlainText);
+  setWordWrap(true);
+  setTextInteractionFlags(Qt::NoTextInteraction);
+  setFocusPolicy(Qt::NoFocus);
+  applyColours();
+  applyGeometry();
+}
+
+std::u16string Label::caption() const { return toU16(text()); }
+
+void Label::setCaption(std::u16string_view caption) { setText(toQString(caption)); }
+
+std::u16string Label::toolTipText() const { return toU16(toolTip()); }
+
+void Label::setToolTipText(std::u16string_view tip) { setToolTip(toQString(tip)); }
+
+void Label::setBackColor(Rgb colour) {
+  back_ = colour;
+  applyColours();
+}
+
+void Label::setForeColor(Rgb colour) {
+  fore_ = colour;
+  applyColours();
+}
+
+void Label::setBackStyle(BackStyle style) {
+  style_ = style;
+  applyColours();
+}
+
+// A transparent label paints no background at all, so its container shows around the text.
+void Label::applyColours() {
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, toQColor(back_));
+  colours.setColor(QPalette::WindowText, toQColor(fore_));
+  setPalette(colours);
+  setAutoFillBackground(style_ == BackStyle::Opaque);
+  update();
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+  const int button = buttonNumber(event->button());
+  if (button == 0) return;
+  afterDoubleClick_ = false;
+  emit mouseDown(button);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+  const int button = buttonNumber(event->button());
+  if (button == 0) return;
+  const bool click = !afterDoubleClick_ && (button == kLeftButton || button == kRightButton);
+  afterDoubleClick_ = false;
+  // A handler may close the window that owns this label.
+  const QPointer<Label> alive(this);
+  emit mouseUp(button);
+  if (click && alive) emit clicked();
+}
+
+// Qt delivers the second press of a double click here instead of to mousePressEvent.
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (buttonNumber(event->button()) == 0) return;
+  afterDoubleClick_ = true;
+  emit doubleClicked();
+}
+
+}  // namespace tallybird::toolkit

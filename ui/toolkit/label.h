@@ -56,6 +56,9 @@ class Label : public QLabel, public Control {
  private:
   void applyColours();
 
+  // Set by a double click, so the release that follows raises mouseUp but no second click.
+  bool afterDoubleClick_ = false;
+
   Rgb back_{255, 255, 255};
   Rgb fore_{0, 0, 0};
   BackStyle style_ = BackStyle::Opaque;

@@ -1,0 +1,177 @@
+// Labels as buttons and tabs: the order of their mouse events, their two back styles, their
+// texts as screen readers get them, and that they never take the keyboard focus.
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTest>
+
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/panel.h"
+
+using namespace tallybird;
+using namespace tallybird::toolkit;
+
+namespace {
+
+// A shown window holding one 1500 × 750 twips label at 300, 300.
+struct Fixture {
+  Panel window{nullptr, "window"};
+  Label label{&window, "lblTab"};
+  QStringList events;
+
+  Fixture() {
+    window.setBounds(0, 0, 3000, 1500);
+    label.setBounds(300, 300, 1500, 750);
+    QObject::connect(&label, &Label::mouseDown,
+                     [this](int b) { events << QString("down %1").arg(b); });
+    QObject::connect(&label, &Label::mouseUp, [this](int b) { events << QString("up %1").arg(b); });
+    QObject::connect(&label, &Label::clicked, [this] { events << "click"; });
+    QObject::connect(&label, &Label::doubleClicked, [this] { events << "double"; });
+    window.show();
+  }
+
+  // The label's centre in the window, for events that go through the window system.
+  QPoint centreInWindow() const { return label.geometry().center(); }
+};
+
+QColor pixelAt(QWidget& widget, QPoint point) { return widget.grab().toImage().pixelColor(point); }
+
+}  // namespace
+
+class LabelTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void clickShouldRaiseDownUpClickInOrder_data();
+  void clickShouldRaiseDownUpClickInOrder();
+  void doubleClickShouldRaiseDownUpClickDoubleUp_data();
+  void doubleClickShouldRaiseDownUpClickDoubleUp();
+  void backStyleShouldShowContainerOrOwnBackColour_data();
+  void backStyleShouldShowContainerOrOwnBackColour();
+  void foreColorShouldPaintTheCaption();
+  void captionAndTipShouldReadBackExactlyAndReachScreenReaders();
+  void clickShouldLeaveKeyboardFocusWhereItWas();
+};
+
+void LabelTest::clickShouldRaiseDownUpClickInOrder_data() {
+  QTest::addColumn<Qt::MouseButton>("button");
+  QTest::addColumn<QStringList>("expected");
+  QTest::newRow("left") << Qt::LeftButton << QStringList{"down 1", "up 1", "click"};
+  QTest::newRow("right") << Qt::RightButton << QStringList{"down 2", "up 2", "click"};
+  QTest::newRow("middle, no click") << Qt::MiddleButton << QStringList{"down 4", "up 4"};
+}
+
+void LabelTest::clickShouldRaiseDownUpClickInOrder() {
+  QFETCH(Qt::MouseButton, button);
+  QFETCH(QStringList, expected);
+  Fixture f;
+  QTest::mouseClick(f.window.windowHandle(), button, {}, f.centreInWindow());
+  QCOMPARE(f.events, expected);
+}
+
+void LabelTest::doubleClickShouldRaiseDownUpClickDoubleUp_data() {
+  QTest::addColumn<bool>("throughWindow");
+  QTest::addColumn<Qt::MouseButton>("button");
+  QTest::addColumn<QStringList>("expected");
+  const QStringList left{"down 1", "up 1", "click", "double", "up 1"};
+  const QStringList right{"down 2", "up 2", "click", "double", "up 2"};
+  // Through the window system Qt detects the double click itself, as for a real user.
+  QTest::newRow("left, window system") << true << Qt::LeftButton << left;
+  QTest::newRow("right, window system") << true << Qt::RightButton << right;
+  // Straight to the widget: press, release, double-click (in place of the second press), release.
+  QTest::newRow("left, widget events") << false << Qt::LeftButton << left;
+}
+
+void LabelTest::doubleClickShouldRaiseDownUpClickDoubleUp() {
+  QFETCH(bool, throughWindow);
+  QFETCH(Qt::MouseButton, button);
+  QFETCH(QStringList, expected);
+  Fixture f;
+  if (throughWindow) {
+    QTest::mouseDClick(f.window.windowHandle(), button, {}, f.centreInWindow());
+  } else {
+    QTest::mouseClick(&f.label, button);
+    QTest::mouseDClick(&f.label, button);
+    QTest::mouseRelease(&f.label, button);
+  }
+  QCOMPARE(f.events, expected);
+
+  // The next single click is a plain click again.
+  f.events.clear();
+  QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, f.centreInWindow());
+  QCOMPARE(f.events, (QStringList{"down 1", "up 1", "click"}));
+}
+
+void LabelTest::backStyleShouldShowContainerOrOwnBackColour_data() {
+  QTest::addColumn<QList<int>>("styles");  // BackStyle values set one after the other
+  QTest::addColumn<QColor>("expected");
+  const QColor container(20, 20, 20);
+  const QColor own(170, 170, 170);
+  QTest::newRow("transparent") << QList<int>{int(BackStyle::Transparent)} << container;
+  QTest::newRow("opaque") << QList<int>{int(BackStyle::Opaque)} << own;
+  // The pressed look of a label button: opaque while held, transparent after release.
+  QTest::newRow("opaque, then transparent")
+      << QList<int>{int(BackStyle::Opaque), int(BackStyle::Transparent)} << container;
+  QTest::newRow("transparent, then opaque")
+      << QList<int>{int(BackStyle::Transparent), int(BackStyle::Opaque)} << own;
+}
+
+void LabelTest::backStyleShouldShowContainerOrOwnBackColour() {
+  QFETCH(QList<int>, styles);
+  QFETCH(QColor, expected);
+  Fixture f;
+  f.window.setBackColor({20, 20, 20});
+  f.label.setBackColor({170, 170, 170});
+  f.label.setCaption(u"x");
+  for (int style : styles) f.label.setBackStyle(static_cast<BackStyle>(style));
+  QCOMPARE(pixelAt(f.window, f.label.geometry().bottomRight()), expected);
+  QCOMPARE(pixelAt(f.window, QPoint(1, 1)), QColor(20, 20, 20));
+}
+
+void LabelTest::foreColorShouldPaintTheCaption() {
+  Fixture f;
+  f.label.setBackColor({255, 255, 255});
+  f.label.setForeColor({0, 80, 200});
+  QFont font = f.label.font();
+  font.setPointSize(24);
+  font.setBold(true);
+  font.setStyleStrategy(QFont::NoAntialias);
+  f.label.setFont(font);
+  f.label.setCaption(u"MMM");
+  const QImage image = f.label.grab().toImage();
+  int inFore = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) inFore += image.pixelColor(x, y) == QColor(0, 80, 200);
+  }
+  QVERIFY2(inFore > 20, qPrintable(QString("caption pixels: %1").arg(inFore)));
+}
+
+void LabelTest::captionAndTipShouldReadBackExactlyAndReachScreenReaders() {
+  Fixture f;
+  // Blanks stay, and markup is shown as it is written.
+  f.label.setCaption(u"  NÚMEROS <b>1</b>");
+  f.label.setToolTipText(u" Menú ");
+  QCOMPARE(f.label.caption(), std::u16string(u"  NÚMEROS <b>1</b>"));
+  QCOMPARE(f.label.toolTipText(), std::u16string(u" Menú "));
+  QCOMPARE(f.label.objectName(), QString("lblTab"));
+
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&f.label);
+  QVERIFY(reader != nullptr);
+  QCOMPARE(reader->text(QAccessible::Name), QString("  NÚMEROS <b>1</b>"));
+  QCOMPARE(reader->text(QAccessible::Description), QString(" Menú "));
+}
+
+void LabelTest::clickShouldLeaveKeyboardFocusWhereItWas() {
+  Fixture f;
+  QLineEdit edit(&f.window);
+  edit.move(0, 80);
+  edit.show();
+  f.window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f.window));
+  edit.setFocus();
+  QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, f.centreInWindow());
+  QCOMPARE(f.events.size(), 3);
+  QVERIFY(edit.hasFocus());
+  QCOMPARE(f.label.focusPolicy(), Qt::NoFocus);
+}
+
+QTEST_MAIN(LabelTest)
+#include "label_test.moc"
