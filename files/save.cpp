@@ -1,0 +1,127 @@
+#include "files/save.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "files/code_page.h"
+#include "ui/toolkit/message_box.h"
+
+namespace tallybird::files {
+namespace {
+
+struct Replacement {
+  char16_t from;
+  std::u16string_view to;
+};
+
+// Applied one after another, in this order, to every occurrence.
+constexpr std::array<Replacement, 9> kFilter = {{
+    {u'\\', u"-"},
+    {u'/', u"-"},
+    {u':', u"."},
+    {u'*', u"x"},
+    {u'?', u"\u00BF"},
+    {u'"', u"''"},
+    {u'<', u"("},
+    {u'>', u")"},
+    {u'|', u"-"},
+}};
+
+constexpr std::u16string_view kExtension = u".txt";
+constexpr char16_t kFirstPrintable = 32;
+
+const QString kOverwriteQuestion =
+    QStringLiteral("Ya existe un archivo con el mismo nombre, ¿desea sobreescribirlo?");
+const QString kSaveFailed = QStringLiteral("No se pudo guardar el documento.");
+
+QString toQString(std::u16string_view text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+// Control characters are kept out of file names, as the desktop systems users share files with
+// reject them.
+bool nameAllowed(std::u16string_view docFile) {
+  return std::none_of(docFile.begin(), docFile.end(),
+                      [](char16_t c) { return c < kFirstPrintable; });
+}
+
+// Replaces the file at `path` as a whole, or leaves it as it was. A file marked read-only is
+// not replaced.
+bool writeAtomically(const QString& path, std::u16string_view pageText) {
+  const QFileInfo existing(path);
+  if (existing.exists() && !existing.isWritable()) return false;
+  const std::string bytes = encodeCp1252(pageText) + "\r\n";
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+      static_cast<qint64>(bytes.size())) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace
+
+QString programFolder() { return QCoreApplication::applicationDirPath(); }
+
+QString savePath(const QString& folder, std::u16string_view docFile) {
+  std::u16string name(docFile);
+  name += kExtension;
+  return QDir::toNativeSeparators(folder + QDir::separator() + toQString(name));
+}
+
+void eFiltro(EditorState& state) {
+  std::u16string name = state.docName;
+  for (const Replacement& r : kFilter) {
+    std::u16string next;
+    next.reserve(name.size());
+    for (char16_t c : name) {
+      if (c == r.from) {
+        next += r.to;
+      } else {
+        next += c;
+      }
+    }
+    name = std::move(next);
+  }
+  state.docFile = std::move(name);
+}
+
+void eBuscar(EditorState& state, const QString& folder, QWidget* owner) {
+  const QFileInfo info(savePath(folder, state.docFile));
+  if (!nameAllowed(state.docFile) || !info.exists()) {
+    state.saveExists = false;
+    state.saveOverwrite = false;
+    return;
+  }
+  state.saveExists = true;
+  if (state.docFile == state.lastSaved) {
+    state.saveOverwrite = true;
+    return;
+  }
+  const toolkit::MsgAnswer answer = toolkit::showMessage(
+      owner, {kOverwriteQuestion, toolkit::MsgIcon::Question, toolkit::MsgButtons::YesNo});
+  state.saveOverwrite = answer == toolkit::MsgAnswer::Yes;
+}
+
+SaveResult eSave(EditorState& state, std::u16string_view pageText, const QString& folder,
+                 QWidget* owner) {
+  if (state.docName.empty()) return SaveResult::NotWritten;
+  eFiltro(state);
+  eBuscar(state, folder, owner);
+  if (state.saveExists != state.saveOverwrite) return SaveResult::NotWritten;
+  if (!nameAllowed(state.docFile) || !writeAtomically(savePath(folder, state.docFile), pageText)) {
+    toolkit::showMessage(owner, {kSaveFailed, toolkit::MsgIcon::None, toolkit::MsgButtons::Ok});
+    return SaveResult::Failed;
+  }
+  state.lastSaved = state.docFile;
+  return SaveResult::Written;
+}
+
+}  // namespace tallybird::files

@@ -1,0 +1,299 @@
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <string>
+
+#include "core/editor_state.h"
+#include "files/save.h"
+#include "ui/toolkit/message_box.h"
+
+using namespace tallybird;
+using files::SaveResult;
+using toolkit::Message;
+using toolkit::MsgAnswer;
+using toolkit::MsgButtons;
+using toolkit::MsgIcon;
+using toolkit::ScriptedMessages;
+
+Q_DECLARE_METATYPE(std::u16string)
+
+namespace {
+
+const QString kQuestion =
+    QStringLiteral("Ya existe un archivo con el mismo nombre, ¿desea sobreescribirlo?");
+const QString kFailure = QStringLiteral("No se pudo guardar el documento.");
+const Message kAsked{kQuestion, MsgIcon::Question, MsgButtons::YesNo};
+const Message kFailed{kFailure, MsgIcon::None, MsgButtons::Ok};
+
+std::u16string u16(const QString& s) { return s.toStdU16String(); }
+
+QByteArray readBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+  return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList entries(const QString& folder) {
+  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Whether this process can still create a file in `folder`: root is not stopped by
+// permission bits.
+bool canCreateIn(const QString& folder) {
+  QFile probe(folder + "/probe");
+  if (!probe.open(QIODevice::WriteOnly)) return false;
+  probe.remove();
+  return true;
+}
+
+enum class Failure {
+  TabInName,
+  NameTooLong,
+  FolderInTheWay,
+  FolderGone,
+  ReadOnlyFolder,
+  ReadOnlyFile
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Failure)
+
+class SaveTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  QWidget owner_;
+
+  QString folder() const { return dir_.path(); }
+
+ private slots:
+  void init() {
+    QDir d(folder());
+    for (const QString& e : entries(folder())) {
+      QFile::setPermissions(
+          d.filePath(e), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+      QFileInfo(d.filePath(e)).isDir() ? QDir(d.filePath(e)).removeRecursively()
+                                       : QFile::remove(d.filePath(e));
+    }
+    QVERIFY(entries(folder()).isEmpty());
+  }
+
+  void savedFileShouldHoldThePageTextThenCrLfInWindows1252_data() {
+    QTest::addColumn<QString>("docName");
+    QTest::addColumn<std::u16string>("text");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("one word") << "Hola" << std::u16string(u"Hola") << "Hola.txt"
+                              << QByteArray("Hola\r\n");
+    QTest::newRow("empty page") << "Nuevo" << std::u16string() << "Nuevo.txt" << QByteArray("\r\n");
+    QTest::newRow("lines and a lone line feed")
+        << "uno" << std::u16string(u"uno\r\ndos\ntres\r\n") << "uno.txt"
+        << QByteArray("uno\r\ndos\ntres\r\n\r\n");
+    QTest::newRow("accents and Windows-only characters")
+        << "Qu\u00E9" << std::u16string(u"Qu\u00E9 \u00F1\u20AC \u201Cs\u00ED\u201D \u2014 \u2026")
+        << "Qu\u00E9.txt" << QByteArray("Qu\xE9 \xF1\x80 \x93s\xED\x94 \x97 \x85\r\n");
+    QTest::newRow("characters the code page lacks")
+        << "x" << std::u16string(u"\u0100\u3042\U0001F600.") << "x.txt" << QByteArray("???.\r\n");
+    QTest::newRow("filtered name")
+        << "a/b:c" << std::u16string(u"a/b:c d") << "a-b.c.txt" << QByteArray("a/b:c d\r\n");
+    QTest::newRow("question mark in the name") << "Qu\u00E9?" << std::u16string(u"Qu\u00E9?")
+                                               << "Qu\u00E9\u00BF.txt" << QByteArray("Qu\xE9?\r\n");
+  }
+  void savedFileShouldHoldThePageTextThenCrLfInWindows1252() {
+    QFETCH(QString, docName);
+    QFETCH(std::u16string, text);
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    ScriptedMessages boxes;
+    EditorState state;
+    state.docName = u16(docName);
+
+    QCOMPARE(files::eSave(state, text, folder(), &owner_), SaveResult::Written);
+
+    QCOMPARE(entries(folder()), QStringList{fileName});
+    QCOMPARE(readBytes(QDir(folder()).filePath(fileName)), bytes);
+    QCOMPARE(state.lastSaved, state.docFile);
+    QVERIFY(boxes.shown().empty());
+  }
+
+  void savingWithoutADocumentNameShouldWriteAndShowNothing() {
+    ScriptedMessages boxes;
+    EditorState state;
+    state.lastSaved = u"Hola";
+
+    QCOMPARE(files::eSave(state, u"   ", folder(), &owner_), SaveResult::NotWritten);
+
+    QVERIFY(entries(folder()).isEmpty());
+    QVERIFY(boxes.shown().empty());
+    QCOMPARE(state.lastSaved, std::u16string(u"Hola"));
+  }
+
+  void existingFileShouldBeReplacedOnlyAsTheAnswersAllow_data() {
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QString>("lastSaved");
+    QTest::addColumn<MsgAnswer>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("no file") << false << "" << MsgAnswer::No << false << true;
+    QTest::newRow("no file, saved before") << false << "Hola" << MsgAnswer::No << false << true;
+    QTest::newRow("someone else's file, Yes") << true << "" << MsgAnswer::Yes << true << true;
+    QTest::newRow("someone else's file, No") << true << "" << MsgAnswer::No << true << false;
+    QTest::newRow("after another save, No") << true << "Adios" << MsgAnswer::No << true << false;
+    QTest::newRow("this window's last save") << true << "Hola" << MsgAnswer::No << false << true;
+    QTest::newRow("last save differs in case") << true << "hola" << MsgAnswer::No << true << false;
+  }
+  void existingFileShouldBeReplacedOnlyAsTheAnswersAllow() {
+    QFETCH(bool, fileExists);
+    QFETCH(QString, lastSaved);
+    QFETCH(MsgAnswer, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, written);
+    const QString path = QDir(folder()).filePath("Hola.txt");
+    const QByteArray before = "an older and longer text\r\n";
+    if (fileExists) writeBytes(path, before);
+    ScriptedMessages boxes;
+    boxes.answer(answer);
+    EditorState state;
+    state.docName = u"Hola";
+    state.lastSaved = u16(lastSaved);
+
+    const SaveResult result = files::eSave(state, u"Hola", folder(), &owner_);
+
+    QCOMPARE(boxes.shown(), asked ? std::vector{kAsked} : std::vector<Message>{});
+    if (asked) QCOMPARE(boxes.owners()[0], &owner_);
+    QCOMPARE(result, written ? SaveResult::Written : SaveResult::NotWritten);
+    QCOMPARE(readBytes(path), written ? QByteArray("Hola\r\n") : before);
+    QCOMPARE(state.lastSaved, written ? std::u16string(u"Hola") : u16(lastSaved));
+    QCOMPARE(state.saveExists, fileExists);
+    QCOMPARE(state.saveOverwrite, fileExists && (answer == MsgAnswer::Yes || !asked));
+    QCOMPARE(entries(folder()), QStringList{"Hola.txt"});
+  }
+
+  void laterSavesOfAReplacedFileShouldNotAskAgain() {
+    writeBytes(QDir(folder()).filePath("Hola.txt"), "ajeno\r\n");
+    ScriptedMessages boxes;
+    boxes.answer(MsgAnswer::Yes);
+    EditorState state;
+    state.docName = u"Hola";
+
+    QCOMPARE(files::eSave(state, u"Hola mundo", folder(), &owner_), SaveResult::Written);
+    QCOMPARE(files::eSave(state, u"Hola", folder(), &owner_), SaveResult::Written);
+
+    QCOMPARE(boxes.shown(), std::vector{kAsked});
+    QCOMPARE(readBytes(QDir(folder()).filePath("Hola.txt")), QByteArray("Hola\r\n"));
+  }
+
+  void refusingAnotherFileShouldKeepTheLastSaveForTheNextSave() {
+    writeBytes(QDir(folder()).filePath("Adios.txt"), "ajeno\r\n");
+    ScriptedMessages boxes;
+    boxes.answer(MsgAnswer::No);
+    EditorState state;
+
+    state.docName = u"Hola";
+    QCOMPARE(files::eSave(state, u"Hola", folder(), &owner_), SaveResult::Written);
+    state.docName = u"Adios";
+    QCOMPARE(files::eSave(state, u"Adios", folder(), &owner_), SaveResult::NotWritten);
+    QCOMPARE(boxes.shown(), std::vector{kAsked});
+    state.docName = u"Hola";
+    QCOMPARE(files::eSave(state, u"Hola otra vez", folder(), &owner_), SaveResult::Written);
+
+    QCOMPARE(boxes.shown(), std::vector{kAsked});
+    QCOMPARE(state.lastSaved, std::u16string(u"Hola"));
+    QCOMPARE(readBytes(QDir(folder()).filePath("Adios.txt")), QByteArray("ajeno\r\n"));
+    QCOMPARE(readBytes(QDir(folder()).filePath("Hola.txt")), QByteArray("Hola otra vez\r\n"));
+  }
+
+  void failedSaveShouldShowTheMessageOnceAndKeepTheEarlierFile_data() {
+    QTest::addColumn<Failure>("failure");
+    QTest::newRow("tab in the name") << Failure::TabInName;
+    QTest::newRow("name too long") << Failure::NameTooLong;
+    QTest::newRow("folder in the way") << Failure::FolderInTheWay;
+    QTest::newRow("program folder gone") << Failure::FolderGone;
+    QTest::newRow("read-only folder") << Failure::ReadOnlyFolder;
+    QTest::newRow("read-only file") << Failure::ReadOnlyFile;
+  }
+  void failedSaveShouldShowTheMessageOnceAndKeepTheEarlierFile() {
+    QFETCH(Failure, failure);
+    const QDir d(folder());
+    QString saveFolder = folder();
+    EditorState state;
+    state.docName = u"Hola";
+    state.lastSaved = u"Hola";
+    const QByteArray earlier = "earlier\r\n";
+    QString earlierPath = d.filePath("Hola.txt");
+    switch (failure) {
+      case Failure::TabInName:
+        state.docName = u"Ho\tla";
+        earlierPath = d.filePath("Ho\tla.txt");
+        writeBytes(earlierPath, earlier);
+        break;
+      case Failure::NameTooLong:
+        state.docName = std::u16string(300, u'a');
+        earlierPath.clear();
+        break;
+      case Failure::FolderInTheWay:
+        QVERIFY(d.mkdir("Hola.txt"));
+        earlierPath = d.filePath("Hola.txt/inside");
+        writeBytes(earlierPath, earlier);
+        state.lastSaved.clear();
+        break;
+      case Failure::FolderGone:
+        saveFolder = d.filePath("gone");
+        QVERIFY(d.mkdir("gone"));
+        QVERIFY(d.rmdir("gone"));
+        earlierPath.clear();
+        break;
+      case Failure::ReadOnlyFolder:
+        writeBytes(earlierPath, earlier);
+        QVERIFY(QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (canCreateIn(folder())) {
+          QFile::setPermissions(
+              folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+          QSKIP("running as root: permission bits do not stop this process from writing");
+        }
+        break;
+      case Failure::ReadOnlyFile: {
+        writeBytes(earlierPath, earlier);
+        QVERIFY(QFile::setPermissions(earlierPath, QFileDevice::ReadOwner));
+        QFile probe(earlierPath);
+        if (probe.open(QIODevice::Append)) {
+          QSKIP("running as root: permission bits do not stop this process from writing");
+        }
+        break;
+      }
+    }
+    const QStringList before = entries(folder());
+    ScriptedMessages boxes;  // a question is answered Yes
+
+    const SaveResult result = files::eSave(state, u"Hola nuevo", saveFolder, &owner_);
+    QFile::setPermissions(folder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(result, SaveResult::Failed);
+    // A folder of the file's name is found by the lookup, so the question comes first.
+    const std::vector<Message> expected =
+        failure == Failure::FolderInTheWay ? std::vector{kAsked, kFailed} : std::vector{kFailed};
+    QCOMPARE(boxes.shown(), expected);
+    QCOMPARE(boxes.owners().back(), &owner_);
+    QCOMPARE(state.lastSaved,
+             failure == Failure::FolderInTheWay ? std::u16string() : std::u16string(u"Hola"));
+    if (!earlierPath.isEmpty()) QCOMPARE(readBytes(earlierPath), earlier);
+    QCOMPARE(entries(folder()), before);
+  }
+};
+
+QTEST_MAIN(SaveTest)
+#include "save_test.moc"
