@@ -58,8 +58,11 @@ bool writeAtomically(const QString& path, std::u16string_view pageText) {
   const std::string bytes = encodeCp1252(pageText) + "\r\n";
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
+  // commit() flushes too, but takes a short write there (a full disk) for success and would
+  // put the cut file in place; so the flush is checked first.
   if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-      static_cast<qint64>(bytes.size())) {
+          static_cast<qint64>(bytes.size()) ||
+      !file.flush()) {
     file.cancelWriting();
     return false;
   }

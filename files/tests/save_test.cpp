@@ -1,9 +1,13 @@
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <csignal>
+#include <optional>
 #include <string>
 
 #include "core/editor_state.h"
@@ -55,11 +59,37 @@ bool canCreateIn(const QString& folder) {
   return true;
 }
 
+// While it lives, no file of this process may grow beyond `bytes`: writes fail as on a full
+// disk, for root too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previousSignal_)(int) = SIG_DFL;
+};
+
+constexpr rlim_t kSmallFile = 64;  // bytes
+
 enum class Failure {
   TabInName,
   NameTooLong,
   FolderInTheWay,
   FolderGone,
+  DiskFull,
   ReadOnlyFolder,
   ReadOnlyFile
 };
@@ -222,6 +252,7 @@ class SaveTest : public QObject {
     QTest::newRow("name too long") << Failure::NameTooLong;
     QTest::newRow("folder in the way") << Failure::FolderInTheWay;
     QTest::newRow("program folder gone") << Failure::FolderGone;
+    QTest::newRow("disk full") << Failure::DiskFull;
     QTest::newRow("read-only folder") << Failure::ReadOnlyFolder;
     QTest::newRow("read-only file") << Failure::ReadOnlyFile;
   }
@@ -256,6 +287,9 @@ class SaveTest : public QObject {
         QVERIFY(d.rmdir("gone"));
         earlierPath.clear();
         break;
+      case Failure::DiskFull:
+        writeBytes(earlierPath, earlier);
+        break;
       case Failure::ReadOnlyFolder:
         writeBytes(earlierPath, earlier);
         QVERIFY(QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -278,7 +312,10 @@ class SaveTest : public QObject {
     const QStringList before = entries(folder());
     ScriptedMessages boxes;  // a question is answered Yes
 
-    const SaveResult result = files::eSave(state, u"Hola nuevo", saveFolder, &owner_);
+    std::optional<FileSizeLimit> full;
+    if (failure == Failure::DiskFull) full.emplace(kSmallFile);
+    const SaveResult result = files::eSave(state, std::u16string(1000, u'x'), saveFolder, &owner_);
+    full.reset();
     QFile::setPermissions(folder(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 

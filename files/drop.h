@@ -1,0 +1,33 @@
+// Text files dropped onto the text box replace the page on screen.
+#pragma once
+
+#include <QStringList>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "core/editor_state.h"
+
+namespace tallybird::toolkit {
+class TextBox;
+}
+
+namespace tallybird::files {
+
+// The text of the dropped files at `paths`, in order, joined with nothing between them: each
+// file's lines (ended by CR LF, CR or LF) joined by CR LF, without a final line end. A file
+// that is valid UTF-8 (a byte order mark is skipped) is read as UTF-8, any other as
+// Windows-1252. Only the first `keep` characters are kept, exactly as a whole read would give
+// them. Nothing when a path is not a regular file or a file cannot be read.
+std::optional<std::u16string> readDroppedFiles(const QStringList& paths, std::size_t keep);
+
+// How many characters of a drop are kept: one more than the current page and the free slots
+// can take, so that text which does not fit still overflows the pages.
+std::size_t dropKeep(const EditorState& state);
+
+// The drop on `txtCont`: replaces its whole text with the dropped files' text (its change
+// handling then stores and splits it) and puts the caret at the end. A drop that cannot be
+// read, or carries no files, changes nothing.
+void dropFiles(toolkit::TextBox& txtCont, const EditorState& state, const QStringList& paths);
+
+}  // namespace tallybird::files

@@ -1,0 +1,201 @@
+// Files dropped on the real text box, with editing's change handling storing and splitting
+// the text.
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <string>
+#include <vector>
+
+#include "editing/page_ops.h"
+#include "editing/tests/editor_harness.h"
+#include "files/drop.h"
+#include "files/save.h"
+
+using namespace tallybird;
+using editing::testing::EditorHarness;
+
+Q_DECLARE_METATYPE(std::u16string)
+
+namespace {
+
+const toolkit::Message kLimit{
+    QStringLiteral("Ha llegado al límite de páginas que se pueden agregar."),
+    toolkit::MsgIcon::Information, toolkit::MsgButtons::Ok};
+
+// Drags `paths` over the text box and drops them, as a file manager does.
+void dropOn(toolkit::TextBox& box, const QStringList& paths) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
+  data.setUrls(urls);
+  const QPoint at(20, 20);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box.viewport(), &enter);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box.viewport(), &drop);
+}
+
+// A text whose every stretch of a thousand characters is told apart by its letter.
+std::u16string sample(std::size_t length) {
+  std::u16string text(length, u' ');
+  for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<char16_t>(u'a' + (i / 1000) % 26);
+  return text;
+}
+
+}  // namespace
+
+class DropTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+
+  QString file(const QString& name, const QByteArray& bytes) {
+    const QString path = QDir(dir_.path()).filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
+    return path;
+  }
+
+  // The harness with the drop handler the window installs on txtCont.
+  static void acceptDrops(EditorHarness& h) {
+    h.txtCont.setDropHandler(
+        [&h](const QStringList& paths) { files::dropFiles(h.txtCont, h.state(), paths); });
+  }
+
+ private slots:
+  void droppingALinuxTextFileShouldShowItsLinesAndCounts() {
+    EditorHarness h;
+    acceptDrops(h);
+    h.txtCont.setText(u"texto viejo");
+    h.txtCont.setSelStart(3);
+    QSignalSpy changes(&h.txtCont, &toolkit::TextBox::changed);
+
+    dropOn(h.txtCont, {file("notas.txt", "uno dos\ntres\n\ncuatro cinco\n")});
+    h.tick();
+
+    const std::u16string expected = u"uno dos\r\ntres\r\n\r\ncuatro cinco";
+    QCOMPARE(h.text(), expected);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(h.txtCont.selStart(), static_cast<int>(expected.size()));
+    QCOMPARE(h.state().pageText[0], expected);
+    QCOMPARE(h.state().docName, std::u16string(u"uno"));
+    const StatsRow& counts = h.state().pageStats[0];
+    QCOMPARE(counts[static_cast<int>(CountKind::Lines)], std::int16_t{4});
+    QCOMPARE(counts[static_cast<int>(CountKind::Words)], std::int16_t{5});
+    QVERIFY(h.messages.shown().empty());
+  }
+
+  void droppingSeveralFilesShouldJoinThemInOrder() {
+    EditorHarness h;
+    acceptDrops(h);
+    const QString x = file("x.txt", "x\r\ny\r\n");
+    const QString z = file("z.txt", "\xEF\xBB\xBFz\r\nw");
+
+    dropOn(h.txtCont, {x, file("vacio.txt", ""), z});
+
+    QCOMPARE(h.text(), std::u16string(u"x\r\nyz\r\nw"));
+    QCOMPARE(h.txtCont.selStart(), 8);
+  }
+
+  void droppingWhatCannotBeReadShouldChangeNothing_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("a folder") << QStringList{"carpeta"};
+    QTest::newRow("a folder among files") << QStringList{"a.txt", "carpeta", "b.txt"};
+    QTest::newRow("a missing file") << QStringList{"a.txt", "falta.txt"};
+  }
+  void droppingWhatCannotBeReadShouldChangeNothing() {
+    QFETCH(QStringList, names);
+    const QDir d(dir_.path());
+    d.mkdir("carpeta");
+    file("a.txt", "a");
+    file("b.txt", "b");
+    QStringList paths;
+    for (const QString& n : names) paths << d.filePath(n);
+    EditorHarness h;
+    acceptDrops(h);
+    h.txtCont.setText(u"se queda");
+    h.txtCont.setSelStart(2);
+    QSignalSpy changes(&h.txtCont, &toolkit::TextBox::changed);
+
+    dropOn(h.txtCont, paths);
+
+    QCOMPARE(h.text(), std::u16string(u"se queda"));
+    QCOMPARE(h.state().pageText[0], std::u16string(u"se queda"));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(h.txtCont.selStart(), 2);
+    QVERIFY(h.messages.shown().empty());
+  }
+
+  void droppingAnEmptyFileAloneShouldEmptyThePage() {
+    EditorHarness h;
+    acceptDrops(h);
+    h.txtCont.setText(u"algo");
+
+    dropOn(h.txtCont, {file("vacio.txt", "")});
+
+    QVERIFY(h.text().empty());
+    QVERIFY(h.state().pageText[0].empty());
+  }
+
+  void aSavedPageDroppedBackShouldGiveTheSameText() {
+    const std::u16string page =
+        u"Qu\u00E9 \u201Ctal\u201D \u2014 bien\u2026\r\n\r\nse\u00F1or: 5 \u20AC\r\n";
+    EditorState saved;
+    saved.docName = u"Qu\u00E9";
+    toolkit::ScriptedMessages boxes;
+    QCOMPARE(files::eSave(saved, page, dir_.path(), nullptr), files::SaveResult::Written);
+    EditorHarness h;
+    acceptDrops(h);
+
+    dropOn(h.txtCont, {files::savePath(dir_.path(), saved.docFile)});
+
+    QCOMPARE(h.text(), page);
+  }
+
+  void aLongDropShouldFlowIntoPagesAsFarAsTheyGo_data() {
+    QTest::addColumn<int>("openPages");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("pagesAfter");
+    QTest::addColumn<bool>("limit");
+    QTest::newRow("25,000 on one page") << 1 << 25000 << 3 << false;
+    QTest::newRow("90,000 fill the nine pages") << 1 << 90000 << 9 << false;
+    QTest::newRow("100,000 on one page") << 1 << 100000 << 9 << true;
+    QTest::newRow("25,000 with eight pages open") << 8 << 25000 << 9 << true;
+    QTest::newRow("a huge file") << 1 << 3000000 << 9 << true;
+  }
+  void aLongDropShouldFlowIntoPagesAsFarAsTheyGo() {
+    QFETCH(int, openPages);
+    QFETCH(int, length);
+    QFETCH(int, pagesAfter);
+    QFETCH(bool, limit);
+    const std::u16string text = sample(static_cast<std::size_t>(length));
+    const QString path = file("largo.txt", QString::fromStdU16String(text).toUtf8());
+    EditorHarness h;
+    acceptDrops(h);
+    for (int n = 1; n < openPages; ++n) editing::eNewTab(h.editor);
+    const int firstNumber = h.currentNumber();
+
+    dropOn(h.txtCont, {path});
+
+    QCOMPARE(h.state().tabLast + 1, pagesAfter);
+    QCOMPARE(h.messages.shown(), limit ? std::vector{kLimit} : std::vector<toolkit::Message>{});
+    const std::vector<std::u16string> pages = h.pagesFromLeft();
+    const int placed = pagesAfter - openPages + 1;
+    for (int j = 0; j < placed; ++j) {
+      const std::u16string piece =
+          text.substr(static_cast<std::size_t>(j) * kPageLimit, kPageLimit);
+      QCOMPARE(pages[firstNumber - 1 + j], piece);
+    }
+    QCOMPARE(h.currentNumber(), firstNumber + placed - 1);
+    QCOMPARE(h.txtCont.selStart(), static_cast<int>(h.text().size()));
+  }
+};
+
+QTEST_MAIN(DropTest)
+#include "drop_test.moc"
