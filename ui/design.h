@@ -1,0 +1,49 @@
+// Helpers that give controls their design values: a label's whole look in one record, the
+// stacking of siblings, and the system colours of the desktop.
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+#include <initializer_list>
+#include <string_view>
+
+#include "core/editor_state.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/text_box.h"
+
+class QWidget;
+
+namespace tallybird::ui {
+
+// How a label looks at creation; positions and sizes in twips.
+struct LabelDesign {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  Rgb back;
+  Rgb fore;
+  QFont font;
+  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+  toolkit::BackStyle style = toolkit::BackStyle::Opaque;
+};
+
+// Gives `label` the look of `design`, its caption and its tooltip.
+void applyDesign(toolkit::Label& label, const LabelDesign& design, std::u16string_view caption,
+                 std::u16string_view tip = {});
+
+// A multi-line box in "Segoe UI" 12 without a border, wrapping its lines, with a vertical
+// scroll bar always shown.
+void designTextBox(toolkit::TextBox& box, Rgb back, Rgb fore);
+
+// Stacks siblings so that the first one lies above all the others, the last one below them.
+void stackTopFirst(std::initializer_list<QWidget*> topFirst);
+
+// Where a part of length `part` starts when centred in `whole`: half of one less half of the
+// other, rounded only after the subtraction.
+int centredStart(int whole, int part);
+
+// The desktop's colour for `role` of an active button or window.
+Rgb systemColour(QPalette::ColorRole role);
+
+}  // namespace tallybird::ui

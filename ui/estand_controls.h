@@ -1,0 +1,78 @@
+// The controls of an editor window with their design values: place, size, colours, font,
+// stacking order, tooltip and visibility as the window is created, before its Load step.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+#include <array>
+
+#include "core/editor_state.h"
+#include "ui/toolkit/form.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/line.h"
+#include "ui/toolkit/panel.h"
+#include "ui/toolkit/text_box.h"
+
+namespace tallybird::ui {
+
+inline constexpr int kButtonCount = 7;
+inline constexpr int kMenuButton = 5;  // lblButton index of the menu button on the tab strip
+inline constexpr int kRecountIntervalMs = 10;  // ms
+
+// Every control of one editor window. Parents are declared before their children, so the
+// children go first when the record is destroyed; the arrays hold labels their panel owns.
+struct EstandControls {
+  explicit EstandControls(toolkit::Form& window);
+  EstandControls(const EstandControls&) = delete;
+  EstandControls& operator=(const EstandControls&) = delete;
+
+  toolkit::Form& form;
+
+  // Top level.
+  toolkit::Panel frmeTools{&form, "frmeTools"};
+  QTimer tmrCont{&form};
+  toolkit::Panel frmeHelp{&form, "frmeHelp"};
+  toolkit::Panel frmeTexto{&form, "frmeTexto"};
+  toolkit::Panel frmeTCont{&form, "frmeTCont"};
+  toolkit::Panel frmeTabs{&form, "frmeTabs"};
+  QMenu mnuMain{&form};
+
+  // Help panel.
+  toolkit::TextBox txtHelp{&frmeHelp, "txtHelp"};
+  toolkit::Line lnDiv{&frmeHelp, "lnDiv"};
+  toolkit::Label lblAbout{&frmeHelp, "lblAbout"};
+  toolkit::Label lblTitle{&frmeHelp, "lblTitle"};
+
+  // Writing area: the counting indicator, the text box and the line-number ruler.
+  toolkit::Panel frmeCount{&frmeTexto, "frmeCount"};
+  toolkit::Label lblContar{&frmeCount, "lblContar"};
+  toolkit::TextBox txtCont{&frmeTexto, "txtCont"};
+  toolkit::Line lnRegla{&frmeTexto, "lnRegla"};
+  toolkit::Label lblRegla{&frmeTexto, "lblRegla"};
+
+  // Counters bar and its strip.
+  toolkit::Panel frmeSCont{&frmeTCont, "frmeSCont"};
+  std::array<toolkit::Label*, kCountKinds> lblCont{};  // owned by frmeSCont
+  std::array<toolkit::Label*, kCountKinds> lblSign{};  // owned by frmeSCont
+
+  // Button 5 is owned by frmeTabs, the others by frmeTools.
+  std::array<toolkit::Label*, kButtonCount> lblButton{};
+  std::array<toolkit::Label*, kPageSlots> lblTab{};  // owned by frmeTabs
+
+  // Items of mnuMain, owned by it.
+  QAction* mnuExit = nullptr;
+  QAction* mnuDiv = nullptr;
+  QAction* mnuAbout = nullptr;
+
+ private:
+  void designTopLevel();
+  void designWritingArea();
+  void designCountersBar();
+  void designTabStrip();
+  void designToolbar();
+  void designHelpPanel();
+  void designMenu();
+};
+
+}  // namespace tallybird::ui

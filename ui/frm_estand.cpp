@@ -1,0 +1,76 @@
+#include "ui/frm_estand.h"
+
+#include "files/save.h"
+#include "ui/app_icon.h"
+#include "ui/qt_text_locale.h"
+
+namespace tallybird::ui {
+namespace {
+
+constexpr std::u16string_view kCaptionAtCreation = u"Tallybird | Nuevo";
+constexpr int kClientWidthAtCreation = 15615;  // twips
+constexpr int kClientHeightAtCreation = 6735;  // twips
+constexpr int kNewWindowOffset = 420;          // twips right of and below the opening window
+
+}  // namespace
+
+FrmEstand::FrmEstand()
+    : Form("frmEstand"),
+      editor_({controls_.txtCont, controls_.lblTab, controls_.tmrCont}, makeHooks(),
+              systemTextLocale(), *this),
+      saveFolder_(files::programFolder()) {
+  setWindowIcon(editorIcon());
+  setCaption(kCaptionAtCreation);
+  setClientSize(kClientWidthAtCreation, kClientHeightAtCreation);
+  setLeft(0);
+  setTop(0);
+  load();
+  connect(this, &Form::resized, this, &FrmEstand::layoutPass);
+  editing::connectEditing(editor_);
+}
+
+FrmEstand::~FrmEstand() = default;
+
+editing::EditorHooks FrmEstand::makeHooks() {
+  return {
+      .setCaption = [this](std::u16string_view caption) { setCaption(caption); },
+      .showCounters = [this] { showCounters(); },
+      .applyCountersBar = [this] { applyCountersBar(); },
+      .openHelp = [this] { openHelp(); },
+      .newWindow = [this] { eNewWindow(); },
+      .changeColor = [this] { eChangeColor(); },
+      .save = [this] { files::eSave(editor_.state, controls_.txtCont.text(), saveFolder_, this); },
+      .print = [] {},
+  };
+}
+
+SchemeTargets FrmEstand::schemeTargets() {
+  return {controls_.txtCont, *controls_.lblTab[editor_.state.tabCurrent], controls_.lblRegla,
+          controls_.lnRegla, controls_.frmeTexto};
+}
+
+void FrmEstand::eBlackWhite() { ui::eBlackWhite(schemeTargets()); }
+
+void FrmEstand::eChangeColor() { ui::eChangeColor(schemeTargets()); }
+
+void FrmEstand::eNewWindow() {
+  FrmEstand& window = openEditorWindow();
+  window.setLeft(left() + kNewWindowOffset);
+  window.setTop(top() + kNewWindowOffset);
+}
+
+void FrmEstand::openHelp() {
+  controls_.frmeHelp.show();
+  toolkit::Label& menuButton = *controls_.lblButton[kMenuButton];
+  menuButton.setCaption(u"x");
+  menuButton.setToolTipText(u" Cerrar ");
+}
+
+FrmEstand& openEditorWindow() {
+  auto& window = *new FrmEstand;  // deleted by Qt when it closes
+  window.setAttribute(Qt::WA_DeleteOnClose);
+  window.show();
+  return window;
+}
+
+}  // namespace tallybird::ui

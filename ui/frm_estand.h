@@ -1,0 +1,63 @@
+// The editor window: the page, its counters bar, the tab strip, the ruler and the hidden
+// toolbar and help panel. Every window is independent; only the colour flag is shared.
+#pragma once
+
+#include <QString>
+
+#include "editing/editor.h"
+#include "ui/estand_controls.h"
+#include "ui/schemes.h"
+#include "ui/toolkit/form.h"
+
+namespace tallybird::ui {
+
+class FrmEstand : public toolkit::Form {
+  Q_OBJECT
+ public:
+  // Creates the window at the screen's top-left corner and runs its Load step; the window is
+  // not shown yet.
+  FrmEstand();
+  ~FrmEstand() override;
+
+  EstandControls& controls() { return controls_; }
+  editing::Editor& editor() { return editor_; }
+
+  // Paints this window in the scheme darkMode names.
+  void eBlackWhite();
+  // Paints this window in the scheme opposite to darkMode's, then flips the flag.
+  void eChangeColor();
+  // Opens a new editor window, shown, 420 twips right of and below this one.
+  void eNewWindow();
+  // Copies the CounterView into the twelve counter labels and the counting indicator.
+  void showCounters();
+  // The counters-bar rule: the bar's width for tabCount, then the strip centred in it. A
+  // negative width is refused: the bar and the strip then stay as they were.
+  void applyCountersBar();
+  // Shows the help panel; the menu button becomes its close button.
+  void openHelp();
+
+  // The folder pages are saved to: the program's folder unless set.
+  const QString& saveFolder() const { return saveFolder_; }
+  void setSaveFolder(QString folder) { saveFolder_ = std::move(folder); }
+
+ private:
+  // Runs once, before the window is first shown.
+  void load();
+  // Fits the controls to the client size; ends at the first refused size.
+  void layoutPass();
+  // The counters-bar rule, part (a): throws toolkit::RefusedSize for a negative width.
+  void fitCountersBar();
+  // The counters-bar rule, part (b).
+  void centreCountersStrip();
+  SchemeTargets schemeTargets();
+  editing::EditorHooks makeHooks();
+
+  EstandControls controls_{*this};
+  editing::Editor editor_;
+  QString saveFolder_;
+};
+
+// Creates an editor window that is deleted when it closes, runs its Load step and shows it.
+FrmEstand& openEditorWindow();
+
+}  // namespace tallybird::ui

@@ -1,0 +1,104 @@
+#include "ui/frm_inicio.h"
+
+#include "ui/app_icon.h"
+#include "ui/design.h"
+#include "ui/frm_estand.h"
+#include "ui/program_end.h"
+#include "ui/toolkit/fonts.h"
+
+namespace tallybird::ui {
+namespace {
+
+using toolkit::BackStyle;
+using toolkit::designFont;
+
+constexpr int kClientWidth = 7815;   // twips
+constexpr int kClientHeight = 4455;  // twips
+constexpr Rgb kSplashBack{195, 195, 195};
+constexpr Rgb kLineColour{0, 100, 220};
+constexpr int kLineY = 4420;       // twips
+constexpr int kLineStartX2 = 15;   // twips
+constexpr int kLineThickness = 3;  // px
+
+}  // namespace
+
+FrmInicio::FrmInicio() : Form("frmInicio"), lnGo(this, "lnGo", kLineThickness) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);  // a thin border and no title bar
+  setWindowIcon(programIcon());
+  setClientSize(kClientWidth, kClientHeight);
+  setFixedSize(size());
+
+  applyDesign(lblMarca,
+              {.left = 180,
+               .top = 120,
+               .width = 1935,
+               .height = 375,
+               .back = {128, 128, 128},
+               .fore = {0, 0, 0},
+               .font = designFont("Segoe UI", 11.25),
+               .align = Qt::AlignLeft | Qt::AlignVCenter,
+               .style = BackStyle::Transparent},
+              u"Brindlewood");
+  lnGo.setPoints(0, kLineY, kLineStartX2, kLineY);
+  lnGo.setBorderColor(kLineColour);
+  applyDesign(lblEsc,
+              {.left = 7320,
+               .top = 0,
+               .width = 495,
+               .height = 495,
+               .back = {170, 170, 170},
+               .fore = {0, 0, 0},
+               .font = designFont("Calibri Light", 18, toolkit::kLight),
+               .align = Qt::AlignCenter,
+               .style = BackStyle::Transparent},
+              u"x", u" Cerrar ");
+  applyDesign(lblName,
+              {.left = 0,
+               .top = 1920,
+               .width = 7815,
+               .height = 735,
+               .back = {64, 64, 64},
+               .fore = {0, 0, 0},
+               .font = designFont("Segoe UI Semibold", 26.25, toolkit::kSemibold),
+               .align = Qt::AlignCenter,
+               .style = BackStyle::Transparent},
+              u"Tallybird");
+  stackTopFirst({&lblMarca, &lnGo, &lblEsc, &lblName});
+
+  connect(&lblEsc, &toolkit::Label::mouseDown, this,
+          [this] { lblEsc.setBackStyle(BackStyle::Opaque); });
+  connect(&lblEsc, &toolkit::Label::mouseUp, this,
+          [this] { lblEsc.setBackStyle(BackStyle::Transparent); });
+  connect(&lblEsc, &toolkit::Label::clicked, this, [] { endProgram(); });
+
+  Timer1.setObjectName("Timer1");
+  Timer1.setInterval(kSplashIntervalMs);
+  connect(&Timer1, &QTimer::timeout, this, &FrmInicio::onTimer1);
+  Timer1.start();
+
+  setLeft(centredStart(screenWidth(), width()));
+  setTop(centredStart(screenHeight(), height()));
+  load();
+}
+
+void FrmInicio::load() {
+  setBackColor(kSplashBack);
+  lnGo.setBorderColor(kLineColour);
+}
+
+void FrmInicio::onTimer1() {
+  if (splashTicks_ >= kSplashSteps) {
+    eGoForm();
+    return;
+  }
+  lnGo.setX2(lnGo.x2() + kSplashStepTwips);
+  ++splashTicks_;
+}
+
+void FrmInicio::eGoForm() {
+  openEditorWindow();
+  Timer1.stop();
+  close();
+}
+
+}  // namespace tallybird::ui

@@ -1,0 +1,43 @@
+// The splash window: the maker's and the product's names over a growing progress line. On its
+// 21st tick it opens the default editor window and closes; its "x" ends the program.
+#pragma once
+
+#include <QTimer>
+#include <cstdint>
+
+#include "ui/toolkit/form.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/line.h"
+
+namespace tallybird::ui {
+
+inline constexpr int kSplashIntervalMs = 10;  // ms
+inline constexpr int kSplashSteps = 20;       // ticks that grow the line before the editor opens
+inline constexpr int kSplashStepTwips = 400;  // twips the line grows on each of those ticks
+
+class FrmInicio : public toolkit::Form {
+  Q_OBJECT
+ public:
+  // Creates the splash fixed in the centre of the screen, without a title bar, its timer
+  // running; it is not shown yet.
+  FrmInicio();
+
+  // Opens the default editor window, then closes the splash and stops its timer.
+  void eGoForm();
+  // Ticks handled so far.
+  std::int16_t splashTicks() const { return splashTicks_; }
+
+ private:
+  void load();
+  // One tick of Timer1: the line grows, or, after 20 growths, the editor opens.
+  void onTimer1();
+
+  QTimer Timer1{this};
+  toolkit::Label lblMarca{this, "lblMarca"};
+  toolkit::Line lnGo;
+  toolkit::Label lblEsc{this, "lblEsc"};
+  toolkit::Label lblName{this, "lblName"};
+  std::int16_t splashTicks_ = 0;
+};
+
+}  // namespace tallybird::ui

@@ -1,0 +1,47 @@
+// The light and dark colour schemes of the writing area, and the procedures that paint them.
+// Which scheme is meant is the program-wide flag mdlGlobal::darkMode; painting is per window.
+#pragma once
+
+#include "core/editor_state.h"
+#include "ui/toolkit/label.h"
+#include "ui/toolkit/line.h"
+#include "ui/toolkit/panel.h"
+#include "ui/toolkit/text_box.h"
+
+namespace tallybird::ui {
+
+// The six colours of one scheme, in the order they are painted.
+struct Scheme {
+  Rgb textBack;   // txtCont
+  Rgb textFore;   // txtCont
+  Rgb tabFore;    // the current tab
+  Rgb rulerBack;  // lblRegla
+  Rgb rulerFore;  // lblRegla
+  Rgb rulerLine;  // lnRegla
+};
+
+inline constexpr Scheme kLightScheme{{250, 250, 250}, {0, 0, 0},       {0, 0, 0},
+                                     {240, 240, 240}, {100, 100, 100}, {100, 100, 100}};
+inline constexpr Scheme kDarkScheme{{40, 40, 40}, {250, 250, 250}, {250, 250, 250},
+                                    {60, 60, 60}, {200, 200, 200}, {200, 200, 200}};
+
+// The controls of one window that a scheme paints.
+struct SchemeTargets {
+  toolkit::TextBox& txtCont;
+  toolkit::Label& currentTab;  // lblTab(tabCurrent)
+  toolkit::Label& lblRegla;
+  toolkit::Line& lnRegla;
+  toolkit::Panel& frmeTexto;
+};
+
+// Sets the six colours of `scheme` in order, then gives frmeTexto and the current tab the text
+// box's back colour, so that they form one surface with the page.
+void paintScheme(const SchemeTargets& targets, const Scheme& scheme);
+
+// Paints the window in the scheme darkMode names; the flag stays.
+void eBlackWhite(const SchemeTargets& targets);
+
+// Paints the window in the scheme opposite to the one darkMode names, then flips the flag.
+void eChangeColor(const SchemeTargets& targets);
+
+}  // namespace tallybird::ui

@@ -1,0 +1,373 @@
+// The editor window as it opens: its Load step, its controls, its hooks and new windows.
+#include <QAccessible>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/global.h"
+#include "ui/frm_estand.h"
+#include "ui/tests/window_support.h"
+#include "ui/toolkit/message_box.h"
+
+using namespace tallybird;
+using namespace tallybird::ui;
+using namespace tallybird::ui::testing;
+using toolkit::Label;
+using toolkit::Panel;
+using toolkit::TextBox;
+
+namespace {
+
+constexpr std::u16string_view kEmptyPageTip =
+    u"  PÁGINA 1  |  0  CARACTERES  |  0  LETRAS  |  0  NÚMEROS  |  0  ESPACIOS  |  0  PALABRAS"
+    u"  |  1  RENGLÓN  ";
+constexpr std::u16string_view kEmptyTotalsTip =
+    u"  TOTAL  |  0  CARACTER(ES)  |  0  LETRA(S)  |  0  NÚMERO(S)  |  0  ESPACIO(S)  |  0  "
+    u"PALABRA(S)  |  1  RENGLÓN(ES)  ";
+
+Label& label(QWidget& window, const QString& name) {
+  return control<Label>(window, name.toUtf8().constData());
+}
+
+// Runs one tick of the window's recount timer, as the event loop would.
+void tick(FrmEstand& window) {
+  QMetaObject::invokeMethod(&control<QTimer>(window, "tmrCont"), "timeout");
+}
+
+}  // namespace
+
+class FrmEstandTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+  void cleanup() {
+    closeOpenedWindows();
+    mdlGlobal::darkMode = false;
+  }
+
+  void loadShouldCaptionTheWindowForAnEmptyPage() {
+    FrmEstand window;
+    QCOMPARE(window.windowTitle(), QString("Tallybird | Nuevo"));
+  }
+
+  void loadShouldShowTheCountsOfAnEmptyPage_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("sign");
+    QTest::newRow("characters") << 0 << "0"
+                                << "  CARACTERES";
+    QTest::newRow("letters") << 1 << "0"
+                             << "  LETRAS";
+    QTest::newRow("digits") << 2 << "0"
+                            << "  NÚMEROS";
+    QTest::newRow("spaces") << 3 << "0"
+                            << "  ESPACIOS";
+    QTest::newRow("words") << 4 << "0"
+                           << "  PALABRAS";
+    QTest::newRow("lines") << 5 << "1"
+                           << "  RENGLÓN";
+  }
+  void loadShouldShowTheCountsOfAnEmptyPage() {
+    QFETCH(int, kind);
+    QFETCH(QString, count);
+    QFETCH(QString, sign);
+    FrmEstand window;
+    Label& cont = label(window, "lblCont" + QString::number(kind));
+    Label& name = label(window, "lblSign" + QString::number(kind));
+    QCOMPARE(cont.text(), count);
+    QCOMPARE(name.text(), sign);
+    QCOMPARE(cont.toolTip(), qs(kEmptyTotalsTip));
+    QCOMPARE(name.toolTip(), qs(kEmptyPageTip));
+    QCOMPARE(cont.foreColor(), (Rgb{250, 250, 250}));
+    QCOMPARE(name.foreColor(), (Rgb{250, 250, 250}));
+    // The labels melt into the bar.
+    QCOMPARE(cont.backColor(), (Rgb{20, 20, 20}));
+    QCOMPARE(name.backColor(), (Rgb{20, 20, 20}));
+  }
+
+  void loadShouldLeaveOneCountedPage() {
+    FrmEstand window;
+    const EditorState& state = window.editor().state;
+    QCOMPARE(int{state.tabLast}, 0);
+    QCOMPARE(int{state.tabCurrent}, 0);
+    QCOMPARE(int{state.pagesCounted}, 1);
+    QVERIFY((state.pageStats[0] == StatsRow{0, 0, 0, 0, 0, 1}));
+    QVERIFY(!window.editor().view.countingVisible);
+    window.show();
+    QCOMPARE(int{window.editor().state.tabCount}, 1);
+    QVERIFY(!control<Panel>(window, "frmeCount").isVisible());
+  }
+
+  void loadShouldShowOnlyTheFirstTabCaptionedOne() {
+    FrmEstand window;
+    window.show();
+    QCOMPARE(label(window, "lblTab0").text(), QString("1"));
+    QVERIFY(label(window, "lblTab0").isVisible());
+    for (int k = 1; k < kPageSlots; ++k) {
+      QVERIFY2(!label(window, "lblTab" + QString::number(k)).isVisible(),
+               qPrintable("tab " + QString::number(k)));
+    }
+    for (int k = 0; k < kPageSlots; ++k) {
+      QCOMPARE(label(window, "lblTab" + QString::number(k)).toolTip(),
+               QString(" Doble clic para agregar otra página, clic derecho para eliminarla. "));
+    }
+  }
+
+  void loadShouldGiveThePanelsTheirColours_data() {
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<Rgb>("back");
+    QTest::newRow("counters bar") << "frmeTCont" << Rgb{20, 20, 20};
+    QTest::newRow("counters strip") << "frmeSCont" << Rgb{20, 20, 20};
+    QTest::newRow("tab strip") << "frmeTabs" << Rgb{20, 20, 20};
+    QTest::newRow("toolbar") << "frmeTools" << Rgb{20, 20, 20};
+    QTest::newRow("counting indicator") << "frmeCount" << Rgb{20, 20, 20};
+    QTest::newRow("help panel") << "frmeHelp" << Rgb{20, 20, 20};
+    QTest::newRow("writing area follows the page") << "frmeTexto" << Rgb{250, 250, 250};
+  }
+  void loadShouldGiveThePanelsTheirColours() {
+    QFETCH(QString, panel);
+    QFETCH(Rgb, back);
+    FrmEstand window;
+    QCOMPARE(control<Panel>(window, panel.toUtf8().constData()).backColor(), back);
+    QCOMPARE(window.backColor(), (Rgb{20, 20, 20}));
+  }
+
+  void loadShouldEndTheHelpTextWithItsFullStop() {
+    FrmEstand window;
+    const std::u16string& help = control<TextBox>(window, "txtHelp").text();
+    QVERIFY(help.starts_with(u"* Puede escribir lo que quiera"));
+    QVERIFY(help.ends_with(u"y se visualizarán en una etiqueta."));
+    QVERIFY(help.find(u"Ctrl + ‘+’.") != std::u16string::npos);
+    QVERIFY(help.find(u"sitio web \r\nLumoverde.") != std::u16string::npos);
+    QVERIFY(help.find(u"vuelva hacer clic\r\nderecho en el botón.") != std::u16string::npos);
+    QVERIFY(help.find(u"seleccione \"Cerrar todo\".") != std::u16string::npos);
+    // Nine paragraphs: eight empty lines between them and two breaks inside them.
+    std::size_t breaks = 0;
+    for (std::size_t at = help.find(u"\r\n"); at != std::u16string::npos;
+         at = help.find(u"\r\n", at + 2)) {
+      ++breaks;
+    }
+    QCOMPARE(breaks, std::size_t{8 * 2 + 2});
+  }
+
+  void loadShouldCentreTheNarrowedWindowOnTheScreen() {
+    FrmEstand window;
+    QCOMPARE(window.width(), 13455);
+    QVERIFY(centredOnScreen(window));
+    window.show();
+    QVERIFY(centredOnScreen(window));
+  }
+
+  void windowShouldOpenWithTheFocusInThePage() {
+    FrmEstand window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), &control<TextBox>(window, "txtCont"));
+  }
+
+  void hiddenPanelsShouldStayHiddenWhenTheWindowOpens() {
+    FrmEstand window;
+    window.show();
+    QVERIFY(!control<Panel>(window, "frmeTools").isVisible());
+    QVERIFY(!control<Panel>(window, "frmeHelp").isVisible());
+    QVERIFY(!control<Panel>(window, "frmeCount").isVisible());
+    QVERIFY(control<Panel>(window, "frmeTexto").isVisible());
+    QVERIFY(control<Panel>(window, "frmeTCont").isVisible());
+    QVERIFY(control<Panel>(window, "frmeTabs").isVisible());
+  }
+
+  void everyControlShouldCarryItsName_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"txtCont",  "frmeTCont", "frmeSCont", "frmeTabs",  "frmeTools", "frmeHelp",  "txtHelp",
+          "lnDiv",    "lblAbout",  "lblTitle",  "frmeTexto", "frmeCount", "lblContar", "lnRegla",
+          "lblRegla", "tmrCont",   "mnuMain",   "mnuExit",   "mnuDiv",    "mnuAbout"}) {
+      QTest::newRow(name) << QString(name);
+    }
+    for (int k = 0; k < kCountKinds; ++k) {
+      QTest::addRow("lblCont%d", k) << "lblCont" + QString::number(k);
+      QTest::addRow("lblSign%d", k) << "lblSign" + QString::number(k);
+    }
+    for (int k = 0; k < 7; ++k) QTest::addRow("lblButton%d", k) << "lblButton" + QString::number(k);
+    for (int k = 0; k < kPageSlots; ++k)
+      QTest::addRow("lblTab%d", k) << "lblTab" + QString::number(k);
+  }
+  void everyControlShouldCarryItsName() {
+    QFETCH(QString, name);
+    FrmEstand window;
+    QCOMPARE(window.objectName(), QString("frmEstand"));
+    QVERIFY(window.findChild<QObject*>(name) != nullptr);
+  }
+
+  void controlsListedFirstShouldLieAbove_data() {
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+    QTest::newRow("toolbar over help") << "frmeTools"
+                                       << "frmeHelp";
+    QTest::newRow("help over writing area") << "frmeHelp"
+                                            << "frmeTexto";
+    QTest::newRow("writing area over counters bar") << "frmeTexto"
+                                                    << "frmeTCont";
+    QTest::newRow("counters bar over tab strip") << "frmeTCont"
+                                                 << "frmeTabs";
+    QTest::newRow("indicator over page") << "frmeCount"
+                                         << "txtCont";
+    QTest::newRow("page over ruler line") << "txtCont"
+                                          << "lnRegla";
+    QTest::newRow("ruler line over ruler") << "lnRegla"
+                                           << "lblRegla";
+    QTest::newRow("menu button over first tab") << "lblButton5"
+                                                << "lblTab0";
+    QTest::newRow("tab over the tab on its left") << "lblTab0"
+                                                  << "lblTab1";
+    QTest::newRow("last two tabs") << "lblTab7"
+                                   << "lblTab8";
+    QTest::newRow("help box over divider") << "txtHelp"
+                                           << "lnDiv";
+    QTest::newRow("about button over title") << "lblAbout"
+                                             << "lblTitle";
+    QTest::newRow("number over its name") << "lblCont0"
+                                          << "lblSign0";
+  }
+  void controlsListedFirstShouldLieAbove() {
+    QFETCH(QString, upper);
+    QFETCH(QString, lower);
+    FrmEstand window;
+    auto& up = control<QWidget>(window, upper.toUtf8().constData());
+    auto& down = control<QWidget>(window, lower.toUtf8().constData());
+    QCOMPARE(up.parentWidget(), down.parentWidget());
+    // Qt paints siblings in the order of the children list, so the later one lies above.
+    const QObjectList& siblings = up.parentWidget()->children();
+    QVERIFY(siblings.indexOf(&up) > siblings.indexOf(&down));
+  }
+
+  void labelsShouldOfferCaptionAndTooltipToScreenReaders() {
+    FrmEstand window;
+    window.show();
+    Label& sign = label(window, "lblSign5");
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&sign);
+    QVERIFY(access != nullptr);
+    QCOMPARE(access->text(QAccessible::Name), QString("  RENGLÓN"));
+    QCOMPARE(access->text(QAccessible::Description), qs(kEmptyPageTip));
+  }
+
+  void showCountersShouldCopyTheCounterViewIntoTheBar() {
+    FrmEstand window;
+    CounterView& view = window.editor().view;
+    for (int k = 0; k < kCountKinds; ++k) {
+      view.contCaption[k] = u"1,00" + std::u16string(1, char16_t(u'0' + k));
+      view.signCaption[k] = u"  N" + std::u16string(1, char16_t(u'0' + k));
+    }
+    view.contToolTip.fill(u" totals ");
+    view.signToolTip.fill(u" page ");
+    view.counterColour = {250, 250, 150};
+    view.countingVisible = true;
+    window.show();
+    window.editor().hooks.showCounters();
+    for (int k = 0; k < kCountKinds; ++k) {
+      Label& cont = label(window, "lblCont" + QString::number(k));
+      Label& sign = label(window, "lblSign" + QString::number(k));
+      QCOMPARE(cont.text(), "1,00" + QString::number(k));
+      QCOMPARE(sign.text(), "  N" + QString::number(k));
+      QCOMPARE(cont.toolTip(), QString(" totals "));
+      QCOMPARE(sign.toolTip(), QString(" page "));
+      QCOMPARE(cont.foreColor(), (Rgb{250, 250, 150}));
+      QCOMPARE(sign.foreColor(), (Rgb{250, 250, 150}));
+    }
+    QVERIFY(control<Panel>(window, "frmeCount").isVisible());
+  }
+
+  void openHelpShouldTurnTheMenuButtonIntoTheCloseButton() {
+    FrmEstand window;
+    window.show();
+    window.editor().hooks.openHelp();
+    QVERIFY(control<Panel>(window, "frmeHelp").isVisible());
+    QCOMPARE(label(window, "lblButton5").text(), QString("x"));
+    QCOMPARE(label(window, "lblButton5").toolTip(), QString(" Cerrar "));
+  }
+
+  void typingShouldUpdateTheCaptionAndTheCountersAfterATick() {
+    FrmEstand window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto& page = control<TextBox>(window, "txtCont");
+    QTest::keyClicks(&page, "Hola mundo");
+    QCOMPARE(window.windowTitle(), QString("Tallybird | Hola"));
+    tick(window);
+    QCOMPARE(label(window, "lblCont0").text(), QString("10"));
+    QCOMPARE(label(window, "lblCont4").text(), QString("2"));
+    QCOMPARE(label(window, "lblSign3").text(), QString("  ESPACIO"));
+    QVERIFY(!control<QTimer>(window, "tmrCont").isActive());
+  }
+
+  void ctrlGShouldSaveThePageInTheWindowsFolder() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FrmEstand window;
+    window.setSaveFolder(folder.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto& page = control<TextBox>(window, "txtCont");
+    QTest::keyClicks(&page, "Hola mundo");
+    QTest::keyClick(&page, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(QFile::exists(folder.filePath("Hola.txt")));
+  }
+
+  void eNewWindowShouldOpenAShownWindow420TwipsRightAndBelow_data() {
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::newRow("placed") << 1005 << 810;
+    QTest::newRow("at the corner") << 0 << 0;
+  }
+  void eNewWindowShouldOpenAShownWindow420TwipsRightAndBelow() {
+    QFETCH(int, left);
+    QFETCH(int, top);
+    FrmEstand opener;
+    opener.show();
+    opener.setLeft(left);
+    opener.setTop(top);
+    QTRY_COMPARE(opener.left(), left);
+    QTRY_COMPARE(opener.top(), top);
+
+    opener.eNewWindow();
+
+    const std::vector<FrmEstand*> windows = editorWindows();
+    QCOMPARE(windows.size(), std::size_t{2});
+    FrmEstand* opened = windows[0] == &opener ? windows[1] : windows[0];
+    QVERIFY(opened->isVisible());
+    QVERIFY(opened->testAttribute(Qt::WA_DeleteOnClose));
+    QTRY_COMPARE(opened->left(), left + 420);
+    QTRY_COMPARE(opened->top(), top + 420);
+  }
+
+  void aNewWindowShouldHaveItsOwnPages() {
+    FrmEstand opener;
+    opener.show();
+    QVERIFY(QTest::qWaitForWindowActive(&opener));
+    QTest::keyClicks(&control<TextBox>(opener, "txtCont"), "Hola");
+    opener.eNewWindow();
+    FrmEstand* opened = editorWindows()[0] == &opener ? editorWindows()[1] : editorWindows()[0];
+    QVERIFY(opened->editor().state.pageText[0].empty());
+    QCOMPARE(opened->windowTitle(), QString("Tallybird | Nuevo"));
+    QCOMPARE(opener.editor().state.pageText[0], std::u16string(u"Hola"));
+  }
+
+  void closingAWindowShouldDeleteItWithoutAQuestion() {
+    int questions = 0;
+    const auto previous = toolkit::setMessageHandler([&](QWidget*, const toolkit::Message&) {
+      ++questions;
+      return toolkit::MsgAnswer::Yes;
+    });
+    QPointer<FrmEstand> window = &openEditorWindow();
+    QTest::keyClicks(&control<TextBox>(*window, "txtCont"), "sin guardar");
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    toolkit::setMessageHandler(previous);
+    QVERIFY(window.isNull());
+    QCOMPARE(questions, 0);
+  }
+};
+
+QTEST_MAIN(FrmEstandTest)
+#include "frm_estand_test.moc"

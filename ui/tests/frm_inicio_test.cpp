@@ -1,0 +1,124 @@
+// The splash window: its look, the growing line, the editor opening on the 21st tick and its
+// "x" ending the program. Ticks are driven by hand, never by the clock.
+#include <QTest>
+
+#include "ui/frm_inicio.h"
+#include "ui/program_end.h"
+#include "ui/tests/window_support.h"
+
+using namespace tallybird;
+using namespace tallybird::ui;
+using namespace tallybird::ui::testing;
+
+namespace {
+
+QTimer& timer1(FrmInicio& splash) { return control<QTimer>(splash, "Timer1"); }
+
+// Runs `n` ticks of the splash's timer, as the event loop would.
+void tick(FrmInicio& splash, int n) {
+  for (int i = 0; i < n; ++i) QMetaObject::invokeMethod(&timer1(splash), "timeout");
+}
+
+}  // namespace
+
+class FrmInicioTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+  void cleanup() { closeOpenedWindows(); }
+
+  void splashShouldBeFixedCentredAndWithoutTitleBar() {
+    FrmInicio splash;
+    splash.show();
+    QVERIFY(!(splash.windowFlags() & Qt::WindowTitleHint));
+    QVERIFY(!(splash.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(splash.windowFlags() & Qt::FramelessWindowHint));  // it keeps a thin border
+    QVERIFY(splash.windowTitle().isEmpty());
+    QCOMPARE(splash.minimumSize(), splash.maximumSize());
+    QCOMPARE(splash.scaleWidth(), 7815);
+    QCOMPARE(splash.scaleHeight(), 4455);
+    QVERIFY(centredOnScreen(splash));
+    QCOMPARE(splash.backColor(), (Rgb{195, 195, 195}));
+  }
+
+  void timerShouldRunEvery10msFromCreation() {
+    FrmInicio splash;
+    QVERIFY(timer1(splash).isActive());
+    QCOMPARE(timer1(splash).interval(), 10);
+  }
+
+  void lineShouldGrow400TwipsOnEachOfTheFirst20Ticks_data() {
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("x2");
+    QTest::newRow("at start") << 0 << 15;
+    QTest::newRow("one tick") << 1 << 415;
+    QTest::newRow("twenty ticks") << 20 << 15 + 20 * 400;
+  }
+  void lineShouldGrow400TwipsOnEachOfTheFirst20Ticks() {
+    QFETCH(int, ticks);
+    QFETCH(int, x2);
+    FrmInicio splash;
+    timer1(splash).stop();
+    tick(splash, ticks);
+    auto& line = control<toolkit::Line>(splash, "lnGo");
+    QCOMPARE(line.x1(), 0);
+    QCOMPARE(line.x2(), x2);
+    QCOMPARE(line.y2(), 4420);
+    QCOMPARE(line.borderColor(), (Rgb{0, 100, 220}));
+    QCOMPARE(int{splash.splashTicks()}, ticks);
+    QVERIFY(editorWindows().empty());
+  }
+
+  void editorShouldOpenOnThe21stTickAndTheSplashClose() {
+    FrmInicio splash;
+    splash.show();
+    timer1(splash).stop();
+    tick(splash, 20);
+    QVERIFY(editorWindows().empty());
+    QVERIFY(splash.isVisible());
+
+    tick(splash, 1);
+
+    const std::vector<FrmEstand*> windows = editorWindows();
+    QCOMPARE(windows.size(), std::size_t{1});
+    QVERIFY(windows[0]->isVisible());
+    QVERIFY(windows[0]->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(!splash.isVisible());
+    QVERIFY(!timer1(splash).isActive());
+    QCOMPARE(control<toolkit::Line>(splash, "lnGo").x2(), 15 + 20 * 400);
+  }
+
+  void xShouldEndTheProgramWithoutOpeningTheEditor() {
+    int ends = 0;
+    const ProgramEnd previous = setProgramEnd([&] { ++ends; });
+    FrmInicio splash;
+    splash.show();
+    timer1(splash).stop();
+    tick(splash, 5);
+    auto& esc = control<toolkit::Label>(splash, "lblEsc");
+    QCOMPARE(esc.text(), QString("x"));
+    QCOMPARE(esc.toolTip(), QString(" Cerrar "));
+
+    QTest::mouseClick(&esc, Qt::LeftButton);
+
+    setProgramEnd(previous);
+    QCOMPARE(ends, 1);
+    QVERIFY(editorWindows().empty());
+  }
+
+  void xShouldLookPressedOnlyWhileHeldDown() {
+    const ProgramEnd previous = setProgramEnd([] {});
+    FrmInicio splash;
+    splash.show();
+    auto& esc = control<toolkit::Label>(splash, "lblEsc");
+    QCOMPARE(esc.backStyle(), toolkit::BackStyle::Transparent);
+    QTest::mousePress(&esc, Qt::LeftButton);
+    QCOMPARE(esc.backStyle(), toolkit::BackStyle::Opaque);
+    QTest::mouseRelease(&esc, Qt::LeftButton);
+    QCOMPARE(esc.backStyle(), toolkit::BackStyle::Transparent);
+    setProgramEnd(previous);
+  }
+};
+
+QTEST_MAIN(FrmInicioTest)
+#include "frm_inicio_test.moc"
