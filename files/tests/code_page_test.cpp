@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace tallybird::files {
@@ -12,6 +13,8 @@ struct EncodeCase {
   std::u16string text;
   std::string bytes;
 };
+// Names the case in test listings.
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.name; }
 
 class EncodeCp1252 : public testing::TestWithParam<EncodeCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct GatherCase {
   std::vector<std::string> files;
   std::u16string text;
 };
+// Names the case in test listings.
+void PrintTo(const GatherCase& c, std::ostream* os) { *os << c.name; }
 
 class GatherDrop : public testing::TestWithParam<GatherCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/editor_state.h"
@@ -13,6 +14,8 @@ struct FilterCase {
   std::u16string docName;
   std::u16string docFile;
 };
+// Names the case in test listings.
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
 class FileNameFilter : public testing::TestWithParam<FilterCase> {};
 
