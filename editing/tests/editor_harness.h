@@ -1,7 +1,8 @@
 // The editing context on real controls, loaded as a fresh window loads, with every hook and
-// message box recorded.
+// message box recorded (message boxes answer Yes or Ok).
 #pragma once
 
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -24,11 +25,6 @@ class EditorHarness {
   EditorHarness()
       : txtCont(&window, QStringLiteral("txtCont")),
         editor(EditorControls{txtCont, tabPointers(), tmrCont}, recordingHooks(), locale, window) {
-    previousHandler_ = toolkit::setMessageHandler([this](QWidget*, const toolkit::Message& m) {
-      messages.push_back(m.text);
-      return m.buttons == toolkit::MsgButtons::YesNo ? toolkit::MsgAnswer::Yes
-                                                     : toolkit::MsgAnswer::Ok;
-    });
     window.resize(800, 400);
     txtCont.setGeometry(0, 40, 800, 360);
     txtCont.setBackColor(kPaper);
@@ -45,8 +41,6 @@ class EditorHarness {
     window.show();
     txtCont.setFocus();
   }
-  ~EditorHarness() { toolkit::setMessageHandler(std::move(previousHandler_)); }
-
   EditorState& state() { return editor.state; }
   const std::u16string& text() const { return txtCont.text(); }
   // Runs the pending tick of the recount timer now, as the event loop would.
@@ -61,13 +55,18 @@ class EditorHarness {
     return pages;
   }
   int currentNumber() const { return editor.state.tabLast - editor.state.tabCurrent + 1; }
+  // A double click as the window system delivers it: press, release, double click, release.
+  static void doubleClick(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseDClick(widget->window()->windowHandle(), button, {},
+                       widget->mapTo(widget->window(), widget->rect().center()));
+  }
 
   QWidget window;
   std::array<std::unique_ptr<toolkit::Label>, kPageSlots> tabs = makeTabs(window);
   toolkit::TextBox txtCont;
   QTimer tmrCont;
   tallybird::testing::FixedLocale locale;
-  std::vector<QString> messages;
+  toolkit::ScriptedMessages messages;
   std::vector<std::u16string> captions;
   int saves = 0;
   int counterBars = 0;
@@ -102,8 +101,6 @@ class EditorHarness {
         .print = [this] { ++prints; },
     };
   }
-
-  toolkit::MessageHandler previousHandler_;
 };
 
 }  // namespace tallybird::editing::testing

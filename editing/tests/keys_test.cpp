@@ -187,7 +187,6 @@ class KeysTest : public QObject {
     QFETCH(int, key);
     EditorHarness h;
     QTest::keyClick(&h.txtCont, Qt::Key(key), Qt::ControlModifier);
-    h.messages.clear();
     QTest::keyClicks(&h.txtCont, "ab");
     QVERIFY(h.state().pageText[h.state().tabCurrent] == u"b");
   }
@@ -247,7 +246,7 @@ class KeysTest : public QObject {
     EditorHarness h;
     for (int n = 0; n < 8; ++n) eNewTab(h.editor);
     QTest::keyClick(&h.txtCont, Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(h.messages.size(), std::size_t{1});
+    QCOMPARE(h.messages.shown().size(), std::size_t{1});
     QCOMPARE(h.state().tabLast, 8);
   }
 };

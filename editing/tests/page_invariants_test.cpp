@@ -1,5 +1,5 @@
 // A long random run of page gestures, typing and pastes, checking after every step what must
-// always hold of the pages. The seed is printed, and TALLYBIRD_SEED replays a failing run.
+// always hold of the pages. The seed is fixed and printed; TALLYBIRD_SEED runs another one.
 
 #include <QtTest>
 #include <random>
@@ -15,6 +15,7 @@ using tallybird::editing::testing::EditorHarness;
 namespace {
 
 constexpr int kSteps = 3000;
+constexpr unsigned kSeed = 20261222;
 
 QString brokenInvariant(const EditorHarness& h) {
   const EditorState& s = h.editor.state;
@@ -56,7 +57,7 @@ class PageInvariantsTest : public QObject {
   void aRandomRunShouldKeepThePagesConsistent() {
     const unsigned seed = qEnvironmentVariableIsSet("TALLYBIRD_SEED")
                               ? qEnvironmentVariableIntValue("TALLYBIRD_SEED")
-                              : std::random_device{}();
+                              : kSeed;
     qInfo("seed %u (replay with TALLYBIRD_SEED=%u)", seed, seed);
     std::mt19937 random(seed);
     EditorHarness h;
@@ -64,7 +65,7 @@ class PageInvariantsTest : public QObject {
       const int slot = static_cast<int>(random() % (h.state().tabLast + 1));
       switch (random() % 10) {
         case 0:
-          QTest::mouseDClick(h.tabs[slot].get(), Qt::LeftButton);
+          EditorHarness::doubleClick(h.tabs[slot].get());
           break;
         case 1:
           QTest::mouseClick(h.tabs[slot].get(), Qt::RightButton);

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include "core/global.h"
 #include "editor_harness.h"
 
 using namespace tallybird;
@@ -62,9 +63,11 @@ class PageOpsTest : public QObject {
     openPages(h, {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"}, 4);
     const auto before = h.pagesFromLeft();
     eNewTab(h.editor);
-    QCOMPARE(h.messages.size(), std::size_t{1});
-    QCOMPARE(h.messages[0],
+    QCOMPARE(h.messages.shown().size(), std::size_t{1});
+    QCOMPARE(h.messages.shown()[0].text,
              QStringLiteral("Ha llegado al límite de páginas que se pueden agregar."));
+    QVERIFY(h.messages.shown()[0].icon == toolkit::MsgIcon::Information);
+    QVERIFY(h.messages.shown()[0].buttons == toolkit::MsgButtons::Ok);
     QVERIFY(h.pagesFromLeft() == before);
     QCOMPARE(h.currentNumber(), 4);
     QVERIFY(h.text() == u"4");
@@ -104,8 +107,9 @@ class PageOpsTest : public QObject {
     h.txtCont.setSelStart(1);
     eDeleteTab(h.editor);
     eChangeTab(h.editor, kCaretAtEnd);
-    QCOMPARE(h.messages.size(), std::size_t{1});
-    QCOMPARE(h.messages[0], QStringLiteral("No se puede eliminar la única página."));
+    QCOMPARE(h.messages.shown().size(), std::size_t{1});
+    QCOMPARE(h.messages.shown()[0].text, QStringLiteral("No se puede eliminar la única página."));
+    QVERIFY(h.messages.shown()[0].icon == toolkit::MsgIcon::Warning);
     QVERIFY(h.text() == u"solo");
     QCOMPARE(h.txtCont.selStart(), 4);
   }

@@ -82,8 +82,8 @@ class TabStripTest : public QObject {
     EditorHarness h;
     h.txtCont.setText(u"solo");
     QTest::mouseClick(h.tabs[0].get(), Qt::RightButton);
-    QCOMPARE(h.messages.size(), std::size_t{1});
-    QCOMPARE(h.messages[0], QStringLiteral("No se puede eliminar la única página."));
+    QCOMPARE(h.messages.shown().size(), std::size_t{1});
+    QCOMPARE(h.messages.shown()[0].text, QStringLiteral("No se puede eliminar la única página."));
     QVERIFY(h.text() == u"solo");
     QCOMPARE(h.txtCont.selStart(), 4);
   }
@@ -91,7 +91,7 @@ class TabStripTest : public QObject {
   void doubleClickingATabShouldInsertAPageRightOfIt() {
     EditorHarness h;
     openPages(h, {u"uno", u"dos", u"tres"});
-    QTest::mouseDClick(&tabOfPage(h, 2), Qt::LeftButton);
+    EditorHarness::doubleClick(&tabOfPage(h, 2));
     QVERIFY(h.pagesFromLeft() == (std::vector<std::u16string>{u"uno", u"dos", u"", u"tres"}));
     QCOMPARE(h.currentNumber(), 3);
   }
@@ -99,8 +99,8 @@ class TabStripTest : public QObject {
   void doubleClickingWithNinePagesShouldSayTheLimitOnce() {
     EditorHarness h;
     openPages(h, {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"});
-    QTest::mouseDClick(&tabOfPage(h, 3), Qt::LeftButton);
-    QCOMPARE(h.messages.size(), std::size_t{1});
+    EditorHarness::doubleClick(&tabOfPage(h, 3));
+    QCOMPARE(h.messages.shown().size(), std::size_t{1});
     QCOMPARE(h.state().tabLast, 8);
     QVERIFY(h.text() == u"3");
   }

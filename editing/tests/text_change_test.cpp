@@ -87,7 +87,7 @@ class TextChangeTest : public QObject {
     QCOMPARE(h.state().tabLast + 1, pages);
     QCOMPARE(h.currentNumber(), pages);
     QVERIFY(h.pagesFromLeft() == pieces(text, 0, pages));
-    QVERIFY(h.messages.empty());
+    QVERIFY(h.messages.shown().empty());
     if (pages > 1) QCOMPARE(h.txtCont.selStart(), static_cast<int>(h.text().size()));
   }
 
@@ -142,7 +142,7 @@ class TextChangeTest : public QObject {
     const auto before = h.pagesFromLeft();
     h.txtCont.setSelStart(0);
     QTest::keyClick(&h.txtCont, Qt::Key_Z);
-    QCOMPARE(h.messages.size(), std::size_t{1});
+    QCOMPARE(h.messages.shown().size(), std::size_t{1});
     auto expected = before;
     expected[4] = u"z" + full.substr(0, 9999);
     QVERIFY(h.pagesFromLeft() == expected);
@@ -155,7 +155,7 @@ class TextChangeTest : public QObject {
     openPages(h, 8, u"p", 8);
     const std::u16string text = sample(25000);
     h.txtCont.setText(text);
-    QCOMPARE(h.messages.size(), std::size_t{1});
+    QCOMPARE(h.messages.shown().size(), std::size_t{1});
     QCOMPARE(h.state().tabLast, 8);
     const auto pages = h.pagesFromLeft();
     QVERIFY(pages[7] == text.substr(0, 10000));
