@@ -1,5 +1,7 @@
 #include "ui/frm_estand.h"
 
+#include "files/drop.h"
+#include "files/print.h"
 #include "files/save.h"
 #include "ui/app_icon.h"
 #include "ui/qt_text_locale.h"
@@ -27,6 +29,9 @@ FrmEstand::FrmEstand()
   load();
   connect(this, &Form::resized, this, &FrmEstand::layoutPass);
   editing::connectEditing(editor_);
+  controls_.txtCont.setDropHandler([this](const QStringList& paths) {
+    files::dropFiles(controls_.txtCont, editor_.state, paths);
+  });
 }
 
 FrmEstand::~FrmEstand() = default;
@@ -40,7 +45,7 @@ editing::EditorHooks FrmEstand::makeHooks() {
       .newWindow = [this] { eNewWindow(); },
       .changeColor = [this] { eChangeColor(); },
       .save = [this] { files::eSave(editor_.state, controls_.txtCont.text(), saveFolder_, this); },
-      .print = [] {},
+      .print = [this] { files::confirmAndPrint(this, controls_.txtCont.text()); },
   };
 }
 

@@ -1,5 +1,6 @@
 // The editor window as it opens: its Load step, its controls, its hooks and new windows.
 #include <QAccessible>
+#include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -312,6 +313,44 @@ class FrmEstandTest : public QObject {
     QTest::keyClicks(&page, "Hola mundo");
     QTest::keyClick(&page, Qt::Key_G, Qt::ControlModifier);
     QVERIFY(QFile::exists(folder.filePath("Hola.txt")));
+  }
+
+  void ctrlPShouldAskBeforePrintingAndPrintNothingOnNo() {
+    QList<toolkit::Message> asked;
+    const auto previous = toolkit::setMessageHandler([&](QWidget*, const toolkit::Message& m) {
+      asked.append(m);
+      return toolkit::MsgAnswer::No;
+    });
+    FrmEstand window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&control<TextBox>(window, "txtCont"), Qt::Key_P, Qt::ControlModifier);
+    toolkit::setMessageHandler(previous);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].buttons, toolkit::MsgButtons::YesNo);
+  }
+
+  void droppingAFileShouldReplaceThePage() {
+    QTemporaryDir folder;
+    QFile file(folder.filePath("nota.txt"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("uno dos\r\ntres");
+    file.close();
+    FrmEstand window;
+    window.show();
+    auto& page = control<TextBox>(window, "txtCont");
+    page.setText(u"antes");
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file.fileName())});
+    const QPoint at = page.viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page.viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(page.viewport(), &drop);
+
+    QCOMPARE(qs(page.text()), QString("uno dos\r\ntres"));
+    QCOMPARE(window.windowTitle(), QString("Tallybird | uno"));
   }
 
   void eNewWindowShouldOpenAShownWindow420TwipsRightAndBelow_data() {
