@@ -1,1 +1,305 @@
 #include "ui/toolkit/text_box.h"
+
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScopedValueRollback>
+#include <QTextDocument>
+#include <QUrl>
+#include <algorithm>
+#include <string_view>
+
+#include "ui/toolkit/key_codes.h"
+
+namespace tallybird::toolkit {
+namespace {
+
+constexpr char16_t kCr = u'\r';
+constexpr char16_t kLf = u'\n';
+constexpr char16_t kParagraphBreak = u'\u2029';  // the document's own line break
+constexpr std::u16string_view kCrLf = u"\r\n";
+
+// The document turns each of these into a paragraph break; in our text each is a line break.
+bool isBreakUnit(char16_t unit) {
+  return unit == kCr || unit == kLf || unit == kParagraphBreak || unit == u'\uFDD0' ||
+         unit == u'\uFDD1';
+}
+
+// The units at `at` that take one document position: 2 for a CR LF pair, otherwise 1.
+std::size_t unitsAt(std::u16string_view text, std::size_t at) {
+  return text[at] == kCr && at + 1 < text.size() && text[at + 1] == kLf ? 2 : 1;
+}
+
+// The units that end at `end` and take one document position, not reaching before `begin`.
+std::size_t unitsBefore(std::u16string_view text, std::size_t begin, std::size_t end) {
+  return end - begin >= 2 && text[end - 2] == kCr && text[end - 1] == kLf ? 2 : 1;
+}
+
+// The document character that shows the units at `at`.
+char16_t shownAt(std::u16string_view text, std::size_t at) {
+  return isBreakUnit(text[at]) ? kParagraphBreak : text[at];
+}
+
+// The index of `text` that lies `count` document positions after index `from`, at most the end.
+std::size_t advance(std::u16string_view text, std::size_t from, int count) {
+  for (; count > 0 && from < text.size(); --count) from += unitsAt(text, from);
+  return from;
+}
+
+// The document position of index `at`; between the CR and the LF of a pair it is the one
+// before the CR.
+int shownPosition(std::u16string_view text, std::size_t at) {
+  int position = 0;
+  for (std::size_t i = 0; i < text.size() && i + unitsAt(text, i) <= at; i += unitsAt(text, i)) {
+    ++position;
+  }
+  return position;
+}
+
+// The text as the document holds it: every line break, of whatever kind, one paragraph break.
+QString shownText(std::u16string_view text) {
+  QString shown;
+  shown.reserve(static_cast<qsizetype>(text.size()));
+  for (std::size_t i = 0; i < text.size(); i += unitsAt(text, i)) {
+    shown += QChar(isBreakUnit(text[i]) ? kLf : text[i]);
+  }
+  return shown;
+}
+
+QColor colourOf(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+bool isNavigationKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The local files a drop carries, in their order; empty when it carries no file list.
+QStringList droppedFiles(const QMimeData* data) {
+  QStringList paths;
+  if (data == nullptr || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) paths.append(url.toLocalFile());
+  }
+  return paths;
+}
+
+// Offers a copy: the dropped files are only read, never moved.
+void acceptAsCopy(QDropEvent& event) {
+  event.setDropAction(Qt::CopyAction);
+  event.accept();
+}
+
+}  // namespace
+
+TextBox::TextBox(QWidget* parent, const QString& objectName)
+    : QPlainTextEdit(parent), Control(static_cast<QWidget&>(*this)) {
+  setObjectName(objectName);
+  setFrameShape(QFrame::NoFrame);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setTabChangesFocus(false);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  setBackColor(back_);
+  connect(document(), &QTextDocument::contentsChange, this, &TextBox::onContentsChange);
+}
+
+void TextBox::setText(std::u16string text) {
+  text_ = std::move(text);
+  const QString shown = shownText(text_);
+  shownLength_ = static_cast<int>(shown.size());
+  {
+    const QScopedValueRollback setting(settingText_, true);
+    setPlainText(shown);
+  }
+  emit changed();
+}
+
+int TextBox::selStart() const {
+  const QTextCursor cursor = textCursor();
+  return static_cast<int>(advance(text_, 0, cursor.selectionStart()));
+}
+
+void TextBox::setSelStart(int position) {
+  const std::size_t at = std::min(static_cast<std::size_t>(std::max(position, 0)), text_.size());
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(shownPosition(text_, at));
+  setTextCursor(cursor);
+}
+
+int TextBox::selLength() const {
+  const QTextCursor cursor = textCursor();
+  const std::size_t start = advance(text_, 0, cursor.selectionStart());
+  const int shownLength = cursor.selectionEnd() - cursor.selectionStart();
+  return static_cast<int>(advance(text_, start, shownLength) - start);
+}
+
+void TextBox::setSelLength(int length) {
+  const std::size_t start = static_cast<std::size_t>(selStart());
+  const std::size_t end =
+      std::min(start + static_cast<std::size_t>(std::max(length, 0)), text_.size());
+  QTextCursor cursor = textCursor();
+  cursor.setPosition(shownPosition(text_, start));
+  cursor.setPosition(shownPosition(text_, end), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+}
+
+std::u16string TextBox::selText() const {
+  return text_.substr(static_cast<std::size_t>(selStart()), static_cast<std::size_t>(selLength()));
+}
+
+void TextBox::setBackColor(Rgb colour) {
+  back_ = colour;
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, colourOf(back_));
+  colours.setColor(QPalette::Text, colourOf(fore_));
+  setPalette(colours);
+}
+
+void TextBox::setForeColor(Rgb colour) {
+  fore_ = colour;
+  setBackColor(back_);
+}
+
+void TextBox::setCentered(bool centered) {
+  QTextOption option = document()->defaultTextOption();
+  option.setAlignment(centered ? Qt::AlignHCenter : Qt::AlignLeft);
+  document()->setDefaultTextOption(option);
+}
+
+void TextBox::onContentsChange(int position, int removed, int added) {
+  if (settingText_) return;
+  const QTextDocument& doc = *document();
+  const int docLength = doc.characterCount() - 1;  // without the document's closing break
+  // The document may over-report an edit (its closing break included, or more than changed):
+  // clamp it to both lengths, and take the whole tail when the counts still do not add up.
+  position = std::clamp(position, 0, std::min(shownLength_, docLength));
+  removed = std::clamp(removed, 0, shownLength_ - position);
+  added = std::clamp(added, 0, docLength - position);
+  if (shownLength_ - removed + added != docLength) {
+    removed = shownLength_ - position;
+    added = docLength - position;
+  }
+
+  // What the report covers but did not change keeps its own units, its kind of line break too.
+  std::size_t begin = advance(text_, 0, position);
+  std::size_t end = advance(text_, begin, removed);
+  int from = position;
+  int to = position + added;
+  while (begin < end && from < to && shownAt(text_, begin) == doc.characterAt(from).unicode()) {
+    begin += unitsAt(text_, begin);
+    ++from;
+  }
+  while (begin < end && from < to) {
+    const std::size_t units = unitsBefore(text_, begin, end);
+    if (shownAt(text_, end - units) != doc.characterAt(to - 1).unicode()) break;
+    end -= units;
+    --to;
+  }
+  shownLength_ = docLength;
+  if (begin == end && from == to) return;
+
+  // Every line break the user adds (Enter, paste, undo) is a CR LF.
+  std::u16string inserted;
+  inserted.reserve(static_cast<std::size_t>(to - from));
+  for (int i = from; i < to; ++i) {
+    const char16_t unit = doc.characterAt(i).unicode();
+    if (isBreakUnit(unit)) {
+      inserted += kCrLf;
+    } else {
+      inserted += unit;
+    }
+  }
+  text_.replace(begin, end - begin, inserted);
+  if (batchDepth_ > 0) {
+    editPending_ = true;
+  } else {
+    emit changed();
+  }
+}
+
+template <typename Handle>
+bool TextBox::inEditBatch(Handle handle) {
+  bool handled = false;
+  {
+    const QScopedValueRollback depth(batchDepth_, batchDepth_ + 1);
+    handled = handle();
+  }
+  if (batchDepth_ == 0 && editPending_) {
+    editPending_ = false;
+    emit changed();
+  }
+  return handled;
+}
+
+bool TextBox::event(QEvent* event) {
+  // Every key comes to keyPressEvent: no shortcut of the widget or the window takes it first.
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  return inEditBatch([&] { return QPlainTextEdit::event(event); });
+}
+
+bool TextBox::viewportEvent(QEvent* event) {
+  return inEditBatch([&] { return QPlainTextEdit::viewportEvent(event); });
+}
+
+bool TextBox::raiseKeyHandlers(const QKeyEvent& event) {
+  int keyCode = virtualKeyOf(event);
+  if (keyCode != 0 && keyDown_) {
+    keyDown_(keyCode, shiftStateOf(event));
+    if (keyCode == 0) return false;
+  }
+  int charCode = charCodeOf(event);
+  if (charCode != 0 && keyPress_) {
+    keyPress_(charCode);
+    if (charCode == 0) return false;
+  }
+  return true;
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+  if (!raiseKeyHandlers(*event)) return;
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  // With Ctrl held the handlers decide alone; the widget only moves the caret.
+  if (modifiers.testFlag(Qt::ControlModifier) && !isNavigationKey(event->key())) return;
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && modifiers.testFlag(Qt::ShiftModifier)) {
+    // Shift+Enter breaks the line as Enter does, not with a break inside the paragraph.
+    QKeyEvent plain(event->type(), event->key(), modifiers & ~Qt::ShiftModifier, event->text(),
+                    event->isAutoRepeat(), event->count());
+    QPlainTextEdit::keyPressEvent(&plain);
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent* event) { acceptAsCopy(*event); }
+
+void TextBox::dragMoveEvent(QDragMoveEvent* event) { acceptAsCopy(*event); }
+
+void TextBox::dropEvent(QDropEvent* event) {
+  const QStringList paths = droppedFiles(event->mimeData());
+  if (paths.isEmpty()) {
+    event->ignore();
+    return;
+  }
+  acceptAsCopy(*event);
+  if (drop_) drop_(paths);
+}
+
+}  // namespace tallybird::toolkit

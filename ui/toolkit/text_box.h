@@ -27,7 +27,8 @@ class TextBox : public QPlainTextEdit, public Control {
   // Replaces the text; changed() has run to its end (nested sets included) when this returns.
   void setText(std::u16string text);
 
-  // Caret and selection in units of text(): a CR LF counts two.
+  // Caret and selection in units of text(): a CR LF counts two. A position set between the CR
+  // and the LF of a pair is taken as the position before the CR.
   int selStart() const;
   // Places the caret, dropping the selection; beyond the end it goes to the end.
   void setSelStart(int position);
@@ -64,9 +65,25 @@ class TextBox : public QPlainTextEdit, public Control {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // Every event of the box and of its viewport is one batch: the user edits it makes raise
+  // changed() once, after the widget has finished with the event.
+  bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
+  // Maps one edit of the widget's document (in document positions) onto text().
+  void onContentsChange(int position, int removed, int added);
+  // Runs `handle` as one batch of edits, then raises changed() if it edited the text.
+  template <typename Handle>
+  bool inEditBatch(Handle handle);
+  // Raises the key-down, then the key-press handler; false when either cancelled the key.
+  bool raiseKeyHandlers(const QKeyEvent& event);
+
   std::u16string text_;
+  int shownLength_ = 0;  // document positions text_ takes: each line break counts one
+  int batchDepth_ = 0;
+  bool editPending_ = false;
+  bool settingText_ = false;
   Rgb back_{255, 255, 255};
   Rgb fore_{0, 0, 0};
   KeyDownHandler keyDown_;

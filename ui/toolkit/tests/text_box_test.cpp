@@ -1,0 +1,806 @@
+// The text box on the real widget: its text in 16-bit units with every kind of line break kept,
+// the user's edits mapped onto it, the change signal, the key handlers and dropped files.
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QUrl>
+#include <memory>
+
+#include "ui/toolkit/text_box.h"
+
+using tallybird::Rgb;
+using tallybird::toolkit::TextBox;
+
+namespace {
+
+QString q(std::u16string_view text) {
+  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::u16string u(const QString& text) { return text.toStdU16String(); }
+
+// The text as the widget must show it: each CR LF, lone CR or lone LF one paragraph break.
+QString shownText(std::u16string_view text) {
+  QString shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    shown += unit == u'\r' || unit == u'\n' ? QChar(QChar::ParagraphSeparator) : QChar(unit);
+  }
+  return shown;
+}
+
+// What the widget's document holds, read unit by unit (toPlainText would blank U+00A0).
+QString documentText(const TextBox& box) {
+  const QTextDocument& doc = *box.document();
+  QString held;
+  for (int i = 0; i + 1 < doc.characterCount(); ++i) held += doc.characterAt(i);
+  return held;
+}
+
+// Where the last line of the box starts, in pixels from the left, once it is laid out.
+qreal lastLineStart(const TextBox& box) {
+  const QTextBlock block = box.document()->lastBlock();
+  box.document()->documentLayout()->blockBoundingRect(block);
+  return block.layout()->lineCount() > 0 ? block.layout()->lineAt(0).cursorToX(0) : -1;
+}
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+
+struct DropResult {
+  bool enterAccepted;
+  Qt::DropAction enterAction;
+  bool dropAccepted;
+  Qt::DropAction dropAction;
+};
+
+// Drags `data` onto the box and drops it there, as the platform delivers a drag and drop;
+// Shift held makes the drag propose a move.
+DropResult dropOnto(TextBox& box, const QMimeData& data,
+                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  const QPoint at(20, 20);
+  const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(box.viewport(), &enter);
+  QDragMoveEvent move(at, offered, &data, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(box.viewport(), &move);
+  QDropEvent drop(at, offered, &data, Qt::LeftButton, modifiers);
+  QApplication::sendEvent(box.viewport(), &drop);
+  return {enter.isAccepted(), enter.dropAction(), drop.isAccepted(), drop.dropAction()};
+}
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers kKeypad = Qt::KeypadModifier;
+
+QTestEventList clicks(const QString& text) {
+  QTestEventList events;
+  events.addKeyClicks(text);
+  return events;
+}
+
+QTestEventList click(Qt::Key key, Qt::KeyboardModifiers modifiers = kNone) {
+  QTestEventList events;
+  events.addKeyClick(key, modifiers);
+  return events;
+}
+
+// The events of `first`, then those of `then` (the list owns its events: copies are clones).
+QTestEventList operator+(QTestEventList first, const QTestEventList& then) {
+  for (const QTestEvent* event : then) first.append(event->clone());
+  return first;
+}
+
+}  // namespace
+
+class TextBoxTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init();
+  void cleanup();
+
+  void setTextShouldKeepLoneBreaksNoBreakSpacesAndTabs();
+  void userEditShouldMapOntoTheTextAndRaiseChangedOncePerEdit_data();
+  void userEditShouldMapOntoTheTextAndRaiseChangedOncePerEdit();
+  void undoAndRedoShouldMapOntoTheText();
+  void typingIntoAFullPageShouldEditOnlyWhereTyped();
+  void reportWiderThanTheEditShouldKeepTheUntouchedLineBreaks_data();
+  void reportWiderThanTheEditShouldKeepTheUntouchedLineBreaks();
+  void reportThatDoesNotAddUpShouldStillBringTheTextInStep_data();
+  void reportThatDoesNotAddUpShouldStillBringTheTextInStep();
+
+  void setTextShouldRaiseChangedBeforeItReturnsEvenForTheSameText();
+  void setTextInsideChangedShouldRunNestedAndTheInnerTextShouldWin();
+  void setTextInsideChangedOfAUserEditShouldTakeOverTheWidget();
+  void keystrokeShouldRaiseChangedOnceEvenWhenTheWidgetEditsTwice();
+
+  void selectionShouldCountInTextUnits_data();
+  void selectionShouldCountInTextUnits();
+  void selectionMadeWithTheKeyboardShouldCountCrLfAsTwo();
+  void selStartBeyondTheEndShouldPutTheCaretAtTheEnd();
+
+  void oneKeystrokeShouldRaiseKeyDownThenKeyPressThenChanged();
+  void keyDownShouldComeWithTheKeyCodeAndShiftBits_data();
+  void keyDownShouldComeWithTheKeyCodeAndShiftBits();
+  void keyPressShouldComeWithTheCharacterCode_data();
+  void keyPressShouldComeWithTheCharacterCode();
+  void cancelledKeyShouldDoNothingInTheWidget_data();
+  void cancelledKeyShouldDoNothingInTheWidget();
+  void ctrlKeysShouldDoNothingInTheWidget_data();
+  void ctrlKeysShouldDoNothingInTheWidget();
+  void ctrlNavigationKeysShouldStillMoveTheCaret_data();
+  void ctrlNavigationKeysShouldStillMoveTheCaret();
+  void windowShortcutsShouldNotTakeKeysFromTheBox();
+  void tabShouldTypeATabEvenWithAnotherFocusStopInTheWindow();
+
+  void dropWithFilesShouldHandTheirPathsInOrder();
+  void dropWithoutFilesShouldChangeNothing_data();
+  void dropWithoutFilesShouldChangeNothing();
+
+  void coloursAndCentringShouldSurviveEachOtherAndNewText();
+
+ private:
+  TextBox& box() { return *box_; }
+  std::unique_ptr<TextBox> box_;
+};
+
+void TextBoxTest::init() {
+  box_ = std::make_unique<TextBox>(nullptr, QStringLiteral("txtCont"));
+  box_->resize(400, 200);
+  box_->show();
+  QApplication::clipboard()->setText(QStringLiteral("clip"));
+}
+
+void TextBoxTest::cleanup() { box_.reset(); }
+
+void TextBoxTest::setTextShouldKeepLoneBreaksNoBreakSpacesAndTabs() {
+  const std::u16string text = u"a\nb\rc\u00A0d\te\r\nf";
+  box().setText(text);
+  QCOMPARE(q(box().text()), q(text));
+  QCOMPARE(box().document()->blockCount(), 4);
+  QCOMPARE(documentText(box()), shownText(text));
+
+  box().setSelStart(2);  // after the lone LF
+  QTest::keyClicks(&box(), QStringLiteral("X"));
+  box().setSelStart(5);  // after the lone CR
+  QTest::keyClicks(&box(), QStringLiteral("Y"));
+  QCOMPARE(q(box().text()), q(u"a\nXb\rYc\u00A0d\te\r\nf"));
+  QCOMPARE(documentText(box()), shownText(box().text()));
+}
+
+void TextBoxTest::userEditShouldMapOntoTheTextAndRaiseChangedOncePerEdit_data() {
+  QTest::addColumn<QString>("initial");
+  QTest::addColumn<int>("start");
+  QTest::addColumn<int>("length");
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<QTestEventList>("keys");
+  QTest::addColumn<QString>("expected");
+  QTest::addColumn<int>("caret");
+  QTest::addColumn<int>("edits");  // changed() raised: once per edit of the text
+
+  const QString none = QStringLiteral("clip");
+  QTest::newRow("typing into an empty box")
+      << "" << 0 << 0 << none << clicks("ab") << "ab" << 2 << 2;
+  QTest::newRow("Enter is CR LF") << "" << 0 << 0 << none
+                                  << clicks("ab") + click(Qt::Key_Return) + clicks("cd")
+                                  << "ab\r\ncd" << 6 << 5;
+  QTest::newRow("Enter in an empty box") << "" << 0 << 0 << none << click(Qt::Key_Return) << "\r\n"
+                                         << 2 << 1;
+  QTest::newRow("keypad Enter is CR LF")
+      << "ab" << 1 << 0 << none << click(Qt::Key_Enter, kKeypad) << "a\r\nb" << 3 << 1;
+  QTest::newRow("Shift+Enter is CR LF")
+      << "ab" << 1 << 0 << none << click(Qt::Key_Return, kShift) << "a\r\nb" << 3 << 1;
+  QTest::newRow("Tab stays a tab")
+      << "ab" << 1 << 0 << none << click(Qt::Key_Tab) << "a\tb" << 2 << 1;
+  QTest::newRow("typing before a lone LF")
+      << "a\nb" << 1 << 0 << none << clicks("X") << "aX\nb" << 2 << 1;
+  QTest::newRow("typing after a lone CR")
+      << "a\rb" << 2 << 0 << none << clicks("X") << "a\rXb" << 3 << 1;
+  QTest::newRow("Enter between a lone LF and a lone CR")
+      << "a\n\rb" << 2 << 0 << none << click(Qt::Key_Return) << "a\n\r\n\rb" << 4 << 1;
+  QTest::newRow("typing after a no-break space")
+      << QString::fromUtf16(u"a\u00A0b") << 2 << 0 << none << clicks("X")
+      << QString::fromUtf16(u"a\u00A0Xb") << 3 << 1;
+  QTest::newRow("Backspace at the start of a line")
+      << "ab\r\ncd" << 4 << 0 << none << click(Qt::Key_Backspace) << "abcd" << 2 << 1;
+  QTest::newRow("Backspace after a lone LF")
+      << "ab\ncd\re" << 3 << 0 << none << click(Qt::Key_Backspace) << "abcd\re" << 2 << 1;
+  QTest::newRow("Delete at the end of a line")
+      << "ab\r\ncd" << 2 << 0 << none << click(Qt::Key_Delete) << "abcd" << 2 << 1;
+  QTest::newRow("Delete before a lone CR")
+      << "ab\rcd\ne" << 2 << 0 << none << click(Qt::Key_Delete) << "abcd\ne" << 2 << 1;
+  QTest::newRow("Delete at the end of the text changes nothing")
+      << "ab\r\n"
+      << 4 << 0 << none << click(Qt::Key_Delete) << "ab\r\n"
+      << 4 << 0;
+  QTest::newRow("Backspace at the start changes nothing")
+      << "\nab" << 0 << 0 << none << click(Qt::Key_Backspace) << "\nab" << 0 << 0;
+  QTest::newRow("typing over a selection across a CR LF")
+      << "ab\r\ncd" << 1 << 4 << none << clicks("X") << "aXd" << 2 << 1;
+  QTest::newRow("typing over a selection across a lone LF")
+      << "ab\ncd\re" << 1 << 3 << none << clicks("X") << "aXd\re" << 2 << 1;
+  QTest::newRow("Shift+Right over a line break, then Delete")
+      << "ab\r\ncd" << 2 << 0 << none << click(Qt::Key_Right, kShift) + click(Qt::Key_Delete)
+      << "abcd" << 2 << 1;
+  QTest::newRow("Enter over a selection")
+      << "abc" << 1 << 1 << none << click(Qt::Key_Return) << "a\r\nc" << 3 << 1;
+  QTest::newRow("Backspace over the whole text")
+      << "a\nb\rc" << 0 << 5 << none << click(Qt::Key_Backspace) << "" << 0 << 1;
+  QTest::newRow("Shift+Insert pastes every line break as CR LF")
+      << "a\nb" << 1 << 0 << "m\nn\ro\r\np" << click(Qt::Key_Insert, kShift)
+      << "am\r\nn\r\no\r\np\nb" << 11 << 1;
+  QTest::newRow("Shift+Insert over a selection across a line break")
+      << "ab\r\ncd" << 1 << 4 << "X\nY" << click(Qt::Key_Insert, kShift) << "aX\r\nYd" << 5 << 1;
+  QTest::newRow("Shift+Insert keeps a no-break space and a tab")
+      << "" << 0 << 0 << QString::fromUtf16(u"\u00A0\t") << click(Qt::Key_Insert, kShift)
+      << QString::fromUtf16(u"\u00A0\t") << 2 << 1;
+  QTest::newRow("Shift+Delete cuts across a line break")
+      << "ab\r\ncd" << 1 << 4 << none << click(Qt::Key_Delete, kShift) << "ad" << 1 << 1;
+}
+
+void TextBoxTest::userEditShouldMapOntoTheTextAndRaiseChangedOncePerEdit() {
+  QFETCH(QString, initial);
+  QFETCH(int, start);
+  QFETCH(int, length);
+  QFETCH(QString, clipboard);
+  QFETCH(QTestEventList, keys);
+  QFETCH(QString, expected);
+  QFETCH(int, caret);
+  QFETCH(int, edits);
+
+  box().setText(u(initial));
+  box().setSelStart(start);
+  box().setSelLength(length);
+  QApplication::clipboard()->setText(clipboard);
+  QStringList seen;
+  connect(&box(), &TextBox::changed, this, [&] { seen.append(q(box().text())); });
+
+  keys.simulate(&box());
+
+  QCOMPARE(q(box().text()), expected);
+  QCOMPARE(documentText(box()), shownText(box().text()));
+  QCOMPARE(box().selStart(), caret);
+  QCOMPARE(seen.size(), edits);
+  if (edits > 0) QCOMPARE(seen.last(), expected);  // the handler sees the edit already made
+}
+
+void TextBoxTest::undoAndRedoShouldMapOntoTheText() {
+  box().setText(u"a\nb");
+  box().setSelStart(3);
+  QTest::keyClicks(&box(), QStringLiteral("XY"));
+  QTest::keyClick(&box(), Qt::Key_Return);
+  QTest::keyClicks(&box(), QStringLiteral("Z"));
+  const QString typed = QStringLiteral("a\nbXY\r\nZ");
+  QCOMPARE(q(box().text()), typed);
+
+  // Ctrl+Z is not the widget's to act on; its context menu undoes through these slots.
+  QSignalSpy changes(&box(), &TextBox::changed);
+  while (box().document()->isUndoAvailable()) {
+    box().undo();
+    QCOMPARE(documentText(box()), shownText(box().text()));
+  }
+  QCOMPARE(q(box().text()), QStringLiteral("a\nb"));
+  QVERIFY(changes.count() >= 1);
+  while (box().document()->isRedoAvailable()) {
+    box().redo();
+    QCOMPARE(documentText(box()), shownText(box().text()));
+  }
+  QCOMPARE(q(box().text()), typed);
+
+  // A line break the user deletes and restores comes back as CR LF.
+  box().setText(u"a\rb");
+  box().setSelStart(2);
+  QTest::keyClick(&box(), Qt::Key_Backspace);
+  QCOMPARE(q(box().text()), QStringLiteral("ab"));
+  box().undo();
+  QCOMPARE(q(box().text()), QStringLiteral("a\r\nb"));
+}
+
+void TextBoxTest::typingIntoAFullPageShouldEditOnlyWhereTyped() {
+  std::u16string page;
+  while (page.size() < 10000) page += u"una l\u00EDnea\r\notra\nm\u00E1s\r\t\u00A0fin ";
+  page.resize(10000);
+  box().setText(page);
+  box().setSelStart(5000);
+  const int at = box().selStart();
+  QSignalSpy edits(box().document(), &QTextDocument::contentsChange);
+  QSignalSpy changes(&box(), &TextBox::changed);
+
+  QTest::keyClicks(&box(), QStringLiteral("Q"));
+
+  // One edit of one character: the widget's text was not set anew, and its undo survives.
+  QCOMPARE(edits.count(), 1);
+  QCOMPARE(edits.at(0).at(1).toInt(), 0);
+  QCOMPARE(edits.at(0).at(2).toInt(), 1);
+  QVERIFY(box().document()->isUndoAvailable());
+  QCOMPARE(changes.count(), 1);
+  page.insert(static_cast<std::size_t>(at), u"Q");
+  QVERIFY(box().text() == page);
+  QCOMPARE(box().selStart(), at + 1);
+}
+
+void TextBoxTest::reportWiderThanTheEditShouldKeepTheUntouchedLineBreaks_data() {
+  QTest::addColumn<int>("insertAt");  // document position of the typed "Y", or -1
+  QTest::addColumn<QString>("expected");
+
+  // A change of character format is reported as an edit of every character it covers.
+  QTest::newRow("a format change alone") << -1 << "ab\ncd\ref";
+  QTest::newRow("an insert after the format change") << 8 << "ab\ncd\refY";
+  QTest::newRow("an insert before the format change") << 0 << "Yab\ncd\ref";
+}
+
+void TextBoxTest::reportWiderThanTheEditShouldKeepTheUntouchedLineBreaks() {
+  QFETCH(int, insertAt);
+  QFETCH(QString, expected);
+  box().setText(u"ab\ncd\ref");
+  QSignalSpy changes(&box(), &TextBox::changed);
+
+  QTextCursor cursor(box().document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  QTextCharFormat blue;
+  blue.setForeground(Qt::blue);
+  cursor.mergeCharFormat(blue);
+  if (insertAt >= 0) {
+    cursor.setPosition(insertAt);
+    cursor.insertText(QStringLiteral("Y"));
+  }
+  cursor.endEditBlock();
+
+  QCOMPARE(q(box().text()), expected);
+  QCOMPARE(documentText(box()), shownText(box().text()));
+  QCOMPARE(changes.count(), insertAt >= 0 ? 1 : 0);
+}
+
+void TextBoxTest::reportThatDoesNotAddUpShouldStillBringTheTextInStep_data() {
+  QTest::addColumn<int>("position");
+  QTest::addColumn<int>("removed");
+  QTest::addColumn<int>("added");
+
+  // What the document reports after "Y" went in at position 4 of "ab\ncd\ref".
+  QTest::newRow("nothing added") << 4 << 0 << 0;
+  QTest::newRow("nothing at the start") << 0 << 0 << 0;
+  QTest::newRow("counts beyond both ends") << 4 << 100 << 100;
+  QTest::newRow("removed beyond the end") << 4 << 20 << 1;
+}
+
+void TextBoxTest::reportThatDoesNotAddUpShouldStillBringTheTextInStep() {
+  QFETCH(int, position);
+  QFETCH(int, removed);
+  QFETCH(int, added);
+  box().setText(u"ab\ncd\ref");
+  QTextDocument& doc = *box().document();
+  {
+    const QSignalBlocker unreported(&doc);
+    QTextCursor at(&doc);
+    at.setPosition(4);
+    at.insertText(QStringLiteral("Y"));
+  }
+
+  emit doc.contentsChange(position, removed, added);
+
+  QCOMPARE(q(box().text()), QStringLiteral("ab\ncYd\ref"));
+  QCOMPARE(documentText(box()), shownText(box().text()));
+}
+
+void TextBoxTest::setTextShouldRaiseChangedBeforeItReturnsEvenForTheSameText() {
+  QStringList seen;
+  connect(&box(), &TextBox::changed, this, [&] { seen.append(q(box().text())); });
+  box().setText(u"x\ny");
+  QCOMPARE(seen, QStringList{QStringLiteral("x\ny")});
+  box().setText(u"x\ny");
+  QCOMPARE(seen.size(), 2);
+  box().setText(u"");
+  QCOMPARE(seen.size(), 3);
+  QCOMPARE(documentText(box()), QString());
+}
+
+void TextBoxTest::setTextInsideChangedShouldRunNestedAndTheInnerTextShouldWin() {
+  QStringList seen;
+  connect(&box(), &TextBox::changed, this, [&] {
+    seen.append(q(box().text()));
+    if (box().text() == u"outer") {
+      box().setText(u"inner\rpiece");
+      QCOMPARE(seen.size(), 2);  // the nested run ended before the nested setText returned
+    }
+  });
+  QSignalSpy changes(&box(), &TextBox::changed);
+
+  box().setText(u"outer");
+
+  QCOMPARE(changes.count(), 2);
+  QCOMPARE(seen, (QStringList{QStringLiteral("outer"), QStringLiteral("inner\rpiece")}));
+  QCOMPARE(q(box().text()), QStringLiteral("inner\rpiece"));
+  QCOMPARE(documentText(box()), shownText(box().text()));
+}
+
+void TextBoxTest::setTextInsideChangedOfAUserEditShouldTakeOverTheWidget() {
+  // As a full page does: what is typed beyond three units is taken off again.
+  connect(&box(), &TextBox::changed, this, [&] {
+    if (box().text().size() <= 3) return;
+    box().setText(box().text().substr(0, 3));
+    box().setSelStart(3);
+  });
+  QTest::keyClicks(&box(), QStringLiteral("ab"));
+  QTest::keyClick(&box(), Qt::Key_Return);
+  QTest::keyClicks(&box(), QStringLiteral("cd"));
+  QCOMPARE(q(box().text()), QStringLiteral("ab\r"));
+  QCOMPARE(documentText(box()), shownText(box().text()));
+  QCOMPARE(box().selStart(), 3);
+}
+
+void TextBoxTest::keystrokeShouldRaiseChangedOnceEvenWhenTheWidgetEditsTwice() {
+  // Typing over in overwrite mode deletes, then inserts: two edits of the document.
+  box().setText(u"ab\ncd");
+  box().setOverwriteMode(true);
+  QStringList seen;
+  connect(&box(), &TextBox::changed, this, [&] { seen.append(q(box().text())); });
+  QTest::keyClicks(&box(), QStringLiteral("X"));
+  QCOMPARE(seen, QStringList{QStringLiteral("Xb\ncd")});
+}
+
+void TextBoxTest::selectionShouldCountInTextUnits_data() {
+  QTest::addColumn<int>("start");
+  QTest::addColumn<int>("length");
+  QTest::addColumn<int>("selStart");
+  QTest::addColumn<int>("selLength");
+  QTest::addColumn<QString>("selText");
+
+  // The text is "ab\r\ncd\ne": 8 units.
+  QTest::newRow("across a CR LF") << 1 << 4 << 1 << 4 << "b\r\nc";
+  QTest::newRow("after a CR LF") << 4 << 2 << 4 << 2 << "cd";
+  QTest::newRow("across a lone LF") << 5 << 2 << 5 << 2 << "d\n";
+  QTest::newRow("length beyond the end") << 6 << 100 << 6 << 2 << "\ne";
+  QTest::newRow("start beyond the end") << 100 << 2 << 8 << 0 << "";
+  QTest::newRow("start below 0") << -3 << 2 << 0 << 2 << "ab";
+  QTest::newRow("negative length") << 2 << -1 << 2 << 0 << "";
+  QTest::newRow("start between CR and LF") << 3 << 0 << 2 << 0 << "";
+  QTest::newRow("end between CR and LF") << 1 << 2 << 1 << 1 << "b";
+}
+
+void TextBoxTest::selectionShouldCountInTextUnits() {
+  QFETCH(int, start);
+  QFETCH(int, length);
+  QFETCH(int, selStart);
+  QFETCH(int, selLength);
+  QFETCH(QString, selText);
+  box().setText(u"ab\r\ncd\ne");
+  QSignalSpy changes(&box(), &TextBox::changed);
+
+  box().setSelStart(start);
+  box().setSelLength(length);
+
+  QCOMPARE(box().selStart(), selStart);
+  QCOMPARE(box().selLength(), selLength);
+  QCOMPARE(q(box().selText()), selText);
+  QCOMPARE(changes.count(), 0);
+}
+
+void TextBoxTest::selectionMadeWithTheKeyboardShouldCountCrLfAsTwo() {
+  box().setText(u"ab\r\ncd\ne");
+  box().setSelStart(1);
+  for (int k = 0; k < 5; ++k) QTest::keyClick(&box(), Qt::Key_Right, kShift);
+  QCOMPARE(box().selStart(), 1);
+  QCOMPARE(box().selLength(), 6);
+  QCOMPARE(q(box().selText()), QStringLiteral("b\r\ncd\n"));
+}
+
+void TextBoxTest::selStartBeyondTheEndShouldPutTheCaretAtTheEnd() {
+  box().setText(u"ab\r\ncd\r");
+  box().setSelStart(40);
+  QCOMPARE(box().selStart(), 7);
+  QTest::keyClicks(&box(), QStringLiteral("Z"));
+  QCOMPARE(q(box().text()), QStringLiteral("ab\r\ncd\rZ"));
+}
+
+void TextBoxTest::oneKeystrokeShouldRaiseKeyDownThenKeyPressThenChanged() {
+  QStringList log;
+  box().setKeyDownHandler([&](int& code, int shift) {
+    log.append(QStringLiteral("down %1 %2 [%3]").arg(code).arg(shift).arg(q(box().text())));
+  });
+  box().setKeyPressHandler([&](int& code) {
+    log.append(QStringLiteral("press %1 [%2]").arg(code).arg(q(box().text())));
+  });
+  connect(&box(), &TextBox::changed, this,
+          [&] { log.append(QStringLiteral("changed [%1]").arg(q(box().text()))); });
+
+  QTest::keyClick(&box(), Qt::Key_A);
+
+  QCOMPARE(log, (QStringList{"down 65 0 []", "press 97 []", "changed [a]"}));
+}
+
+void TextBoxTest::keyDownShouldComeWithTheKeyCodeAndShiftBits_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<int>("code");
+  QTest::addColumn<int>("shift");
+
+  QTest::newRow("Left") << int(Qt::Key_Left) << kNone << 37 << 0;
+  QTest::newRow("Shift+Left") << int(Qt::Key_Left) << kShift << 37 << 1;
+  QTest::newRow("Right") << int(Qt::Key_Right) << kNone << 39 << 0;
+  QTest::newRow("F1") << int(Qt::Key_F1) << kNone << 112 << 0;
+  QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << kCtrl << 112 << 2;
+  QTest::newRow("Tab") << int(Qt::Key_Tab) << kNone << 9 << 0;
+  QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << kCtrl << 9 << 2;
+  QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << kCtrl << 46 << 2;
+  QTest::newRow("Ctrl+main +") << int(Qt::Key_Plus) << kCtrl << 187 << 2;
+  QTest::newRow("Ctrl+keypad +") << int(Qt::Key_Plus) << (kCtrl | kKeypad) << 107 << 2;
+  QTest::newRow("Ctrl+keypad separator") << int(Qt::Key_Comma) << (kCtrl | kKeypad) << 108 << 2;
+  QTest::newRow("Ctrl+Shift+L") << int(Qt::Key_L) << (kCtrl | kShift) << 76 << 3;
+  QTest::newRow("the Ctrl key itself") << int(Qt::Key_Control) << kNone << 17 << 2;
+  QTest::newRow("the Shift key itself") << int(Qt::Key_Shift) << kNone << 16 << 1;
+}
+
+void TextBoxTest::keyDownShouldComeWithTheKeyCodeAndShiftBits() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(int, code);
+  QFETCH(int, shift);
+  QList<QPair<int, int>> downs;
+  box().setKeyDownHandler([&](int& c, int s) { downs.append({c, s}); });
+
+  QTest::keyClick(&box(), Qt::Key(key), modifiers);
+
+  QVERIFY(!downs.isEmpty());  // QTest presses the modifier keys first: the key is the last
+  QCOMPARE(downs.last(), qMakePair(code, shift));
+}
+
+void TextBoxTest::keyPressShouldComeWithTheCharacterCode_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QList<int>>("codes");
+
+  QTest::newRow("a") << int(Qt::Key_A) << kNone << QList<int>{97};
+  QTest::newRow("Enter") << int(Qt::Key_Return) << kNone << QList<int>{13};
+  QTest::newRow("Backspace") << int(Qt::Key_Backspace) << kNone << QList<int>{8};
+  QTest::newRow("Tab") << int(Qt::Key_Tab) << kNone << QList<int>{9};
+  QTest::newRow("Ctrl+L") << int(Qt::Key_L) << kCtrl << QList<int>{12};
+  QTest::newRow("Ctrl+V") << int(Qt::Key_V) << kCtrl << QList<int>{22};
+  QTest::newRow("Ctrl+E") << int(Qt::Key_E) << kCtrl << QList<int>{5};
+  QTest::newRow("Ctrl+main + types nothing") << int(Qt::Key_Plus) << kCtrl << QList<int>{};
+  QTest::newRow("Left types nothing") << int(Qt::Key_Left) << kNone << QList<int>{};
+  QTest::newRow("Delete types nothing") << int(Qt::Key_Delete) << kNone << QList<int>{};
+  QTest::newRow("F1 types nothing") << int(Qt::Key_F1) << kNone << QList<int>{};
+  QTest::newRow("Ctrl alone types nothing") << int(Qt::Key_Control) << kNone << QList<int>{};
+}
+
+void TextBoxTest::keyPressShouldComeWithTheCharacterCode() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QList<int>, codes);
+  QList<int> presses;
+  box().setKeyPressHandler([&](int& code) { presses.append(code); });
+
+  QTest::keyClick(&box(), Qt::Key(key), modifiers);
+
+  QCOMPARE(presses, codes);
+}
+
+void TextBoxTest::cancelledKeyShouldDoNothingInTheWidget_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<int>("downCode");   // the key-down code the handler sets to 0, or 0
+  QTest::addColumn<int>("pressCode");  // the key-press code the handler sets to 0, or 0
+
+  QTest::newRow("letter at key-down") << int(Qt::Key_X) << kNone << 88 << 0;
+  QTest::newRow("letter at key-press") << int(Qt::Key_X) << kNone << 0 << 120;
+  QTest::newRow("Enter at key-down") << int(Qt::Key_Return) << kNone << 13 << 0;
+  QTest::newRow("Enter at key-press") << int(Qt::Key_Return) << kNone << 0 << 13;
+  QTest::newRow("Backspace at key-down") << int(Qt::Key_Backspace) << kNone << 8 << 0;
+  QTest::newRow("Backspace at key-press") << int(Qt::Key_Backspace) << kNone << 0 << 8;
+  QTest::newRow("Tab at key-press") << int(Qt::Key_Tab) << kNone << 0 << 9;
+  QTest::newRow("Delete at key-down") << int(Qt::Key_Delete) << kNone << 46 << 0;
+  QTest::newRow("Right at key-down") << int(Qt::Key_Right) << kNone << 39 << 0;
+  QTest::newRow("Shift+Right at key-down") << int(Qt::Key_Right) << kShift << 39 << 0;
+  QTest::newRow("Shift+Insert at key-down") << int(Qt::Key_Insert) << kShift << 45 << 0;
+}
+
+void TextBoxTest::cancelledKeyShouldDoNothingInTheWidget() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(int, downCode);
+  QFETCH(int, pressCode);
+  box().setText(u"ab\r\ncd");
+  box().setSelStart(2);
+  QList<int> presses;
+  box().setKeyDownHandler([&](int& code, int) {
+    if (code == downCode) code = 0;
+  });
+  box().setKeyPressHandler([&](int& code) {
+    presses.append(code);
+    if (code == pressCode) code = 0;
+  });
+  QSignalSpy changes(&box(), &TextBox::changed);
+
+  QTest::keyClick(&box(), Qt::Key(key), modifiers);
+
+  QCOMPARE(q(box().text()), QStringLiteral("ab\r\ncd"));
+  QCOMPARE(box().selStart(), 2);
+  QCOMPARE(box().selLength(), 0);
+  QCOMPARE(changes.count(), 0);
+  if (downCode != 0) QCOMPARE(presses, QList<int>{});  // a key kept at key-down types nothing
+}
+
+void TextBoxTest::ctrlKeysShouldDoNothingInTheWidget_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QString>("text");  // what the platform reports the key typed
+
+  QTest::newRow("Ctrl+Z undo") << int(Qt::Key_Z) << kCtrl << "z";
+  QTest::newRow("Ctrl+Y redo") << int(Qt::Key_Y) << kCtrl << "y";
+  QTest::newRow("Ctrl+A select all") << int(Qt::Key_A) << kCtrl << "a";
+  QTest::newRow("Ctrl+X cut") << int(Qt::Key_X) << kCtrl << "x";
+  QTest::newRow("Ctrl+C copy") << int(Qt::Key_C) << kCtrl << "c";
+  QTest::newRow("Ctrl+V paste") << int(Qt::Key_V) << kCtrl << "v";
+  QTest::newRow("Ctrl+K delete to the end of the line") << int(Qt::Key_K) << kCtrl << "k";
+  QTest::newRow("Ctrl+main +") << int(Qt::Key_Plus) << kCtrl << "+";
+  QTest::newRow("Ctrl+keypad +") << int(Qt::Key_Plus) << (kCtrl | kKeypad) << "+";
+  QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << kCtrl << "\b";
+  QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << kCtrl << "";
+  QTest::newRow("Ctrl+Insert copy") << int(Qt::Key_Insert) << kCtrl << "";
+  QTest::newRow("Ctrl+Shift+Insert") << int(Qt::Key_Insert) << (kCtrl | kShift) << "";
+  QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << kCtrl << "\r";
+  QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << kCtrl << "\t";
+  QTest::newRow("Ctrl+Shift+Z redo") << int(Qt::Key_Z) << (kCtrl | kShift) << "Z";
+}
+
+void TextBoxTest::ctrlKeysShouldDoNothingInTheWidget() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QString, text);
+  box().setText(u"ab\r\ncd");
+  box().setSelStart(2);
+  QTest::keyClicks(&box(), QStringLiteral("x"));  // an edit left to undo
+  box().setSelStart(0);
+  QTest::keyClicks(&box(), QStringLiteral("y"));
+  box().undo();  // and one to redo
+  QVERIFY(box().document()->isUndoAvailable() && box().document()->isRedoAvailable());
+  box().setSelStart(1);
+  box().setSelLength(2);
+  QSignalSpy changes(&box(), &TextBox::changed);
+
+  QTest::sendKeyEvent(QTest::Click, &box(), Qt::Key(key), text, modifiers);
+
+  QCOMPARE(q(box().text()), QStringLiteral("abx\r\ncd"));
+  QCOMPARE(box().selStart(), 1);
+  QCOMPARE(box().selLength(), 2);
+  QCOMPARE(changes.count(), 0);
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clip"));
+}
+
+void TextBoxTest::ctrlNavigationKeysShouldStillMoveTheCaret_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<int>("selStart");
+  QTest::addColumn<int>("selLength");
+
+  // From the caret at 2 in "ab\r\ncd".
+  QTest::newRow("Ctrl+End") << int(Qt::Key_End) << kCtrl << 6 << 0;
+  QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << kCtrl << 0 << 0;
+  QTest::newRow("Ctrl+Shift+End") << int(Qt::Key_End) << (kCtrl | kShift) << 2 << 4;
+  QTest::newRow("Ctrl+Shift+Home") << int(Qt::Key_Home) << (kCtrl | kShift) << 0 << 2;
+}
+
+void TextBoxTest::ctrlNavigationKeysShouldStillMoveTheCaret() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(int, selStart);
+  QFETCH(int, selLength);
+  box().setText(u"ab\r\ncd");
+  box().setSelStart(2);
+
+  QTest::keyClick(&box(), Qt::Key(key), modifiers);
+
+  QCOMPARE(box().selStart(), selStart);
+  QCOMPARE(box().selLength(), selLength);
+}
+
+void TextBoxTest::windowShortcutsShouldNotTakeKeysFromTheBox() {
+  QWidget window;
+  auto* inWindow = new TextBox(&window, QStringLiteral("txtCont"));
+  auto* other = new QWidget(&window);
+  other->setFocusPolicy(Qt::StrongFocus);
+  auto* save = new QAction(&window);
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  window.addAction(save);
+  QSignalSpy fired(save, &QAction::triggered);
+  QList<int> downs;
+  inWindow->setKeyDownHandler([&](int& code, int) { downs.append(code); });
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+
+  QTest::keyClick(other, Qt::Key_G, kCtrl);
+  QCOMPARE(fired.count(), 1);  // the shortcut works in this window
+
+  inWindow->setFocus();
+  QTest::keyClick(inWindow, Qt::Key_G, kCtrl);
+  QCOMPARE(fired.count(), 1);
+  QCOMPARE(downs, (QList<int>{17, 71}));
+}
+
+void TextBoxTest::tabShouldTypeATabEvenWithAnotherFocusStopInTheWindow() {
+  QWidget window;
+  auto* inWindow = new TextBox(&window, QStringLiteral("txtCont"));
+  auto* other = new QWidget(&window);
+  other->setFocusPolicy(Qt::StrongFocus);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  inWindow->setFocus();
+
+  QTest::keyClick(inWindow, Qt::Key_Tab);
+
+  QCOMPARE(q(inWindow->text()), QStringLiteral("\t"));
+  QCOMPARE(QApplication::focusWidget(), inWindow);
+}
+
+void TextBoxTest::dropWithFilesShouldHandTheirPathsInOrder() {
+  box().setText(u"kept");
+  QList<QStringList> drops;
+  box().setDropHandler([&](const QStringList& paths) { drops.append(paths); });
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/b c.txt")),
+                QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))});
+
+  const DropResult result = dropOnto(box(), data, kShift);
+
+  QCOMPARE(drops, (QList<QStringList>{{"/tmp/b c.txt", "/tmp/a.txt"}}));
+  QVERIFY(result.enterAccepted && result.dropAccepted);
+  // The files are only read: the drop is a copy, so no file manager removes them.
+  QCOMPARE(result.enterAction, Qt::CopyAction);
+  QCOMPARE(result.dropAction, Qt::CopyAction);
+  QCOMPARE(q(box().text()), QStringLiteral("kept"));
+}
+
+void TextBoxTest::dropWithoutFilesShouldChangeNothing_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QList<QUrl>>("urls");
+
+  QTest::newRow("dragged text") << "dropped" << QList<QUrl>{};
+  QTest::newRow("a web address") << "" << QList<QUrl>{QUrl(QStringLiteral("https://x.es/a"))};
+  QTest::newRow("nothing at all") << "" << QList<QUrl>{};
+}
+
+void TextBoxTest::dropWithoutFilesShouldChangeNothing() {
+  QFETCH(QString, text);
+  QFETCH(QList<QUrl>, urls);
+  box().setText(u"kept\nas is");
+  box().setSelStart(4);
+  int handled = 0;
+  box().setDropHandler([&](const QStringList&) { ++handled; });
+  QSignalSpy changes(&box(), &TextBox::changed);
+  QMimeData data;
+  if (!text.isEmpty()) data.setText(text);
+  if (!urls.isEmpty()) data.setUrls(urls);
+
+  dropOnto(box(), data);
+
+  QCOMPARE(handled, 0);
+  QCOMPARE(changes.count(), 0);
+  QCOMPARE(q(box().text()), QStringLiteral("kept\nas is"));
+  QCOMPARE(box().selStart(), 4);
+}
+
+void TextBoxTest::coloursAndCentringShouldSurviveEachOtherAndNewText() {
+  box().setBackColor(Rgb{26, 26, 26});
+  box().setForeColor(Rgb{230, 230, 230});
+  box().setCentered(true);
+  box().setText(u"corta\r\notra");
+  QCOMPARE(box().palette().color(QPalette::Base), QColor(26, 26, 26));
+  QCOMPARE(box().palette().color(QPalette::Text), QColor(230, 230, 230));
+  QCOMPARE(box().backColor(), (Rgb{26, 26, 26}));
+
+  const int width = box().viewport()->width();
+  QVERIFY(lastLineStart(box()) > width / 4);  // the short line starts near the middle
+  box().setCentered(false);
+  QVERIFY(lastLineStart(box()) < width / 8);
+}
+
+QTEST_MAIN(TextBoxTest)
+#include "text_box_test.moc"
