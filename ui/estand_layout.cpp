@@ -29,7 +29,6 @@ void FrmEstand::layoutPass() {
   EstandControls& c = controls_;
   const int W = scaleWidth();
   const int H = scaleHeight();
-  const toolkit::Control& page = c.txtCont;
   try {
     c.frmeTexto.setHeight(H - kBarTop);
     c.frmeTexto.setWidth(W);
@@ -40,7 +39,7 @@ void FrmEstand::layoutPass() {
     c.lnRegla.setY2(c.lblRegla.height() + kRulerLineReach);
     editor_.state.tabCount = static_cast<std::int16_t>(editor_.state.tabLast + 1);
     fitCountersBar();
-    c.frmeHelp.setHeight(page.height() - kHelpBelowText);
+    c.frmeHelp.setHeight(c.txtCont.height() - kHelpBelowText);
     c.lblTitle.setWidth(c.frmeHelp.width() - kHelpInset);
     c.lnDiv.setX2(c.frmeHelp.width());
     c.txtHelp.setWidth(c.frmeHelp.width() - kHelpInset);

@@ -23,6 +23,9 @@ class TextBox : public QPlainTextEdit, public Control {
  public:
   TextBox(QWidget* parent, const QString& objectName);
 
+  using Control::height;
+  using Control::width;
+
   const std::u16string& text() const { return text_; }
   // Replaces the text; changed() has run to its end (nested sets included) when this returns.
   void setText(std::u16string text);
