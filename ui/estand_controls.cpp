@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/command_buttons.h"
 #include "ui/design.h"
 #include "ui/toolkit/fonts.h"
 
@@ -165,7 +166,8 @@ void EstandControls::designTabStrip() {
                .font = designFont("Segoe UI", 12),
                .align = Qt::AlignCenter,
                .style = BackStyle::Transparent},
-              u"TB", u" Menú ");
+              u"TB");
+  setCommandTip(*lblButton[kMenuButton], u" Menú ");
 
   const Rgb tabText = systemColour(QPalette::ButtonText);
   for (int k = 0; k < kPageSlots; ++k) {

@@ -16,8 +16,15 @@
 
 namespace tallybird::ui {
 
+// lblButton indices: six on the toolbar and the menu button on the tab strip.
 inline constexpr int kButtonCount = 7;
-inline constexpr int kMenuButton = 5;  // lblButton index of the menu button on the tab strip
+inline constexpr int kNewWindowButton = 0;
+inline constexpr int kClearButton = 1;
+inline constexpr int kSaveButton = 2;
+inline constexpr int kHelpButton = 3;
+inline constexpr int kColourButton = 4;
+inline constexpr int kMenuButton = 5;
+inline constexpr int kPrintButton = 6;
 inline constexpr int kRecountIntervalMs = 10;  // ms
 
 // Every control of one editor window. Parents are declared before their children, so the

@@ -1,9 +1,11 @@
 // Design values of the toolbar, the help panel and the popup menu of an editor window.
 #include <string>
 
+#include "ui/command_buttons.h"
 #include "ui/design.h"
 #include "ui/estand_controls.h"
 #include "ui/help_text.h"
+#include "ui/toolkit/convert.h"
 #include "ui/toolkit/fonts.h"
 
 namespace tallybird::ui {
@@ -20,7 +22,7 @@ constexpr int kToolButtonTop = 60;    // twips
 struct ToolButton {
   int index;
   int left;
-  char16_t caption;  // a character of the button's font; symbol fonts draw it as a glyph
+  char16_t caption;  // a character of the button's font; symbol captions are shown as icons
   const char* family;
   double points;
   int weight;
@@ -54,7 +56,10 @@ void EstandControls::designToolbar() {
                  .font = designFont(button.family, button.points, button.weight),
                  .align = Qt::AlignCenter,
                  .style = toolkit::BackStyle::Transparent},
-                caption, button.tip);
+                caption);
+    setCommandTip(label, button.tip);
+    const QIcon icon = commandIcon(button.index, toolkit::toQColor(kButtonFore));
+    if (!icon.isNull()) showCommandIcon(label, icon);
   }
   for (auto it = kToolButtons.rbegin(); it != kToolButtons.rend(); ++it) {
     lblButton[it->index]->raise();

@@ -32,6 +32,7 @@ FrmEstand::FrmEstand()
   controls_.txtCont.setDropHandler([this](const QStringList& paths) {
     files::dropFiles(controls_.txtCont, editor_.state, paths);
   });
+  connectCommands();
 }
 
 FrmEstand::~FrmEstand() = default;
@@ -44,9 +45,13 @@ editing::EditorHooks FrmEstand::makeHooks() {
       .openHelp = [this] { openHelp(); },
       .newWindow = [this] { eNewWindow(); },
       .changeColor = [this] { eChangeColor(); },
-      .save = [this] { files::eSave(editor_.state, controls_.txtCont.text(), saveFolder_, this); },
+      .save = [this] { savePage(); },
       .print = [this] { files::confirmAndPrint(this, controls_.txtCont.text()); },
   };
+}
+
+files::SaveResult FrmEstand::savePage() {
+  return files::eSave(editor_.state, controls_.txtCont.text(), saveFolder_, this);
 }
 
 SchemeTargets FrmEstand::schemeTargets() {
@@ -62,13 +67,6 @@ void FrmEstand::eNewWindow() {
   FrmEstand& window = openEditorWindow();
   window.setLeft(left() + kNewWindowOffset);
   window.setTop(top() + kNewWindowOffset);
-}
-
-void FrmEstand::openHelp() {
-  controls_.frmeHelp.show();
-  toolkit::Label& menuButton = *controls_.lblButton[kMenuButton];
-  menuButton.setCaption(u"x");
-  menuButton.setToolTipText(u" Cerrar ");
 }
 
 FrmEstand& openEditorWindow() {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "editing/editor.h"
+#include "files/save.h"
 #include "ui/estand_controls.h"
 #include "ui/schemes.h"
 #include "ui/toolkit/form.h"
@@ -35,6 +36,10 @@ class FrmEstand : public toolkit::Form {
   void applyCountersBar();
   // Shows the help panel; the menu button becomes its close button.
   void openHelp();
+  // Hides the help panel; its close button becomes the menu button again.
+  void closeHelp();
+  // Shows the about box over this window: the version information and this window's icon.
+  void eAbout();
 
   // The folder pages are saved to: the program's folder unless set.
   const QString& saveFolder() const { return saveFolder_; }
@@ -51,6 +56,22 @@ class FrmEstand : public toolkit::Form {
   void centreCountersStrip();
   SchemeTargets schemeTargets();
   editing::EditorHooks makeHooks();
+  // Saves the page on screen; a failure has been reported when it returns Failed.
+  files::SaveResult savePage();
+
+  // Connects the command buttons, the about button and the menu items to their handlers.
+  void connectCommands();
+  // MouseDown of lblButton(index): the pressed look, arming auto-save, the button pressed.
+  void onButtonDown(int index, int button);
+  // MouseUp of lblButton(index): the pressed look ends, but a save button armed stays down.
+  void onButtonUp(int index);
+  // Click of lblButton(index): its command, then the toolbar closes unless the menu button
+  // was clicked or the command failed.
+  void onButtonClick(int index);
+  // The command of lblButton(index); false when it failed.
+  bool runCommand(int index);
+  // Button 5: closes the help panel if open; else toggles the toolbar or shows the menu.
+  void onMenuButton();
 
   EstandControls controls_{*this};
   editing::Editor editor_;

@@ -1,6 +1,8 @@
 #include "ui/program_end.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 #include <utility>
 
 namespace tallybird::ui {
@@ -11,9 +13,21 @@ ProgramEnd& handler() {
   return current;
 }
 
+// Every window vanishes and none of its timers ticks again, so no pending recount, auto-save
+// or splash step runs while the event loop winds down.
+void stillEveryWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    for (QTimer* timer : window->findChildren<QTimer*>()) timer->stop();
+    window->hide();
+  }
+}
+
 }  // namespace
 
-void endProgram() { handler()(); }
+void endProgram() {
+  stillEveryWindow();
+  handler()();
+}
 
 ProgramEnd setProgramEnd(ProgramEnd replacement) {
   return std::exchange(handler(), std::move(replacement));

@@ -8,11 +8,12 @@ namespace tallybird::ui {
 
 using ProgramEnd = std::function<void()>;
 
-// Ends the program at once through the current handler; the default leaves the event loop,
-// so no pending timer tick or save runs.
+// Ends the program at once: hides every window and stops every timer they own, so no pending
+// tick or save runs, then calls the current handler; the default leaves the event loop.
 void endProgram();
 
-// Replaces the handler behind endProgram and returns the one it replaces.
+// Replaces the handler behind endProgram (what runs after the windows are stilled) and returns
+// the one it replaces.
 ProgramEnd setProgramEnd(ProgramEnd handler);
 
 }  // namespace tallybird::ui

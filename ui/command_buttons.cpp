@@ -1,0 +1,83 @@
+#include "ui/command_buttons.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+
+#include "ui/command_icon_art.h"
+
+namespace tallybird::ui {
+namespace {
+
+// Below this mean lightness (0 black .. 1 white) an icon is taken as drawn for a light ground.
+constexpr float kDarkIcon = 0.35F;
+
+// The freedesktop name of the icon that means what button `index` does; none for "?" and "TB".
+const char* themeName(int index) {
+  switch (index) {
+    case 0:
+      return "window-new";
+    case 1:
+      return "edit-clear";
+    case 2:
+      return "document-save";
+    case 4:
+      return "color-management";
+    case 6:
+      return "document-print";
+    default:
+      return nullptr;
+  }
+}
+
+// The lightness of `image`'s pixels, each weighted by its opacity.
+float meanLightness(const QImage& image) {
+  double weighted = 0;
+  double opacity = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor colour = image.pixelColor(x, y);
+      weighted += colour.alphaF() * colour.lightnessF();
+      opacity += colour.alphaF();
+    }
+  }
+  return opacity > 0 ? static_cast<float>(weighted / opacity) : 1.0F;
+}
+
+// `pixmap` itself, or, when it is dark, with every pixel's lightness turned over: dark lines
+// become light ones and keep their hue, shape and inner detail.
+QPixmap readableOnDark(const QPixmap& pixmap) {
+  QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+  if (meanLightness(image) >= kDarkIcon) return pixmap;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor colour = image.pixelColor(x, y);
+      float hue = 0, saturation = 0, lightness = 0, alpha = 0;
+      colour.getHslF(&hue, &saturation, &lightness, &alpha);
+      image.setPixelColor(x, y, QColor::fromHslF(hue, saturation, 1.0F - lightness, alpha));
+    }
+  }
+  QPixmap lightened = QPixmap::fromImage(image);
+  lightened.setDevicePixelRatio(pixmap.devicePixelRatio());
+  return lightened;
+}
+
+}  // namespace
+
+QIcon commandIcon(int index, QColor ink) {
+  const char* name = themeName(index);
+  if (name == nullptr) return {};
+  return QIcon::fromTheme(QString::fromLatin1(name), drawnCommandIcon(index, ink));
+}
+
+void showCommandIcon(toolkit::Label& button, const QIcon& icon) {
+  const QSize size(kCommandIconSize, kCommandIconSize);
+  button.setPixmap(readableOnDark(icon.pixmap(size, button.devicePixelRatioF())));
+}
+
+void setCommandTip(toolkit::Label& button, std::u16string_view tip) {
+  button.setToolTipText(tip);
+  button.setAccessibleName(button.toolTip().trimmed());
+}
+
+}  // namespace tallybird::ui

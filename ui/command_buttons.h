@@ -1,0 +1,26 @@
+// How the command buttons show what they do: the symbol captions of the toolbar as icons from
+// the desktop's theme (or our own drawings where it has none), and each button's tooltip,
+// trimmed, as the name screen readers read.
+#pragma once
+
+#include <QIcon>
+#include <string_view>
+
+#include "ui/toolkit/label.h"
+
+namespace tallybird::ui {
+
+inline constexpr int kCommandIconSize = 24;  // px, inside a button of 33 x 33 px
+
+// The icon of toolbar button `index`: the theme's icon of that meaning, else our own drawing
+// in `ink`; a null icon for the buttons that keep their text caption ("?" and "TB").
+QIcon commandIcon(int index, QColor ink);
+
+// Shows `icon` on `button` in place of its caption. A theme icon drawn dark for a light
+// ground is lightened, so it reads on the dark toolbar and over the pressed back colour.
+void showCommandIcon(toolkit::Label& button, const QIcon& icon);
+
+// Sets the tooltip of `button` and, without its surrounding blanks, its accessible name.
+void setCommandTip(toolkit::Label& button, std::u16string_view tip);
+
+}  // namespace tallybird::ui

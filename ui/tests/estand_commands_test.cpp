@@ -1,0 +1,469 @@
+// The commands of the editor window, driven with the mouse as a user would: the toolbar and
+// its menu button, the popup menu, the help panel and the about box.
+#include <QAccessible>
+#include <QDir>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/global.h"
+#include "ui/about_box.h"
+#include "ui/frm_estand.h"
+#include "ui/help_text.h"
+#include "ui/program_end.h"
+#include "ui/schemes.h"
+#include "ui/tests/window_support.h"
+#include "ui/toolkit/message_box.h"
+
+using namespace tallybird;
+using namespace tallybird::ui;
+using namespace tallybird::ui::testing;
+using toolkit::BackStyle;
+using toolkit::Label;
+using toolkit::Message;
+using toolkit::MsgAnswer;
+using toolkit::MsgButtons;
+using toolkit::MsgIcon;
+using toolkit::ScriptedMessages;
+
+Q_DECLARE_METATYPE(Qt::MouseButton)
+
+namespace {
+
+const Message kSaveFailed{"No se pudo guardar el documento.", MsgIcon::None, MsgButtons::Ok};
+const Message kPrintQuestion{
+    "La impresión aún puede cortar texto que supere los 90 caracteres por renglón, ¿quiere "
+    "continuar?",
+    MsgIcon::Question, MsgButtons::YesNo};
+
+// An editor window on screen, active, whose pages are saved to a folder of its own.
+struct ShownWindow {
+  ShownWindow() {
+    window.setSaveFolder(folder.path());
+    window.show();
+    active = QTest::qWaitForWindowActive(&window);
+  }
+  QStringList savedFiles() const { return QDir(folder.path()).entryList(QDir::Files); }
+
+  QTemporaryDir folder;
+  FrmEstand window;
+  bool active = false;
+};
+
+Label& button(FrmEstand& window, int index) { return *window.controls().lblButton[index]; }
+
+bool toolbarOpen(FrmEstand& window) { return window.controls().frmeTools.isVisible(); }
+
+void click(QWidget& target, Qt::MouseButton mouse) { QTest::mouseClick(&target, mouse); }
+
+// Opens the toolbar with the menu button, unless it is open already.
+void openToolbar(FrmEstand& window) {
+  if (!toolbarOpen(window)) click(button(window, kMenuButton), Qt::LeftButton);
+}
+
+// Opens the toolbar and clicks one of its buttons.
+void clickTool(FrmEstand& window, int index, Qt::MouseButton mouse = Qt::LeftButton) {
+  openToolbar(window);
+  click(button(window, index), mouse);
+}
+
+void type(FrmEstand& window, const char* text) {
+  QTest::keyClicks(&window.controls().txtCont, text);
+}
+
+// Whether `label` is drawn in its back colour: what its container shows at its corner.
+bool drawnPressed(Label& label) {
+  const QImage drawn = label.parentWidget()->grab().toImage();
+  const QColor corner = drawn.pixelColor(label.geometry().topLeft() + QPoint(1, 1));
+  const Rgb back = label.backColor();
+  return corner == QColor(back.r, back.g, back.b);
+}
+
+// Clicks `item` of the popup menu the window shows.
+void choose(FrmEstand& window, QAction* item) {
+  QMenu& menu = window.controls().mnuMain;
+  QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
+}
+
+// While it lives, every about box is recorded instead of shown.
+class RecordedAboutBoxes {
+ public:
+  RecordedAboutBoxes()
+      : previous_(setAboutHandler([this](QWidget* owner, const AboutBox& box) {
+          owners.push_back(owner);
+          boxes.push_back(box);
+        })) {}
+  ~RecordedAboutBoxes() { setAboutHandler(std::move(previous_)); }
+  RecordedAboutBoxes(const RecordedAboutBoxes&) = delete;
+  RecordedAboutBoxes& operator=(const RecordedAboutBoxes&) = delete;
+
+  std::vector<AboutBox> boxes;
+  std::vector<QWidget*> owners;
+
+ private:
+  AboutHandler previous_;
+};
+
+// While it lives, ending the program only counts the ends, so the test process goes on.
+class CountedEnds {
+ public:
+  CountedEnds() : previous_(setProgramEnd([this] { ++count; })) {}
+  ~CountedEnds() { setProgramEnd(std::move(previous_)); }
+  CountedEnds(const CountedEnds&) = delete;
+  CountedEnds& operator=(const CountedEnds&) = delete;
+
+  int count = 0;
+
+ private:
+  ProgramEnd previous_;
+};
+
+}  // namespace
+
+class EstandCommandsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+  void cleanup() {
+    closeOpenedWindows();
+    mdlGlobal::darkMode = false;
+  }
+
+  void buttonsShouldLookPressedOnlyWhileHeldDown_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Qt::MouseButton>("mouse");
+    QTest::newRow("clear, left") << kClearButton << Qt::LeftButton;
+    QTest::newRow("colours, right") << kColourButton << Qt::RightButton;
+    QTest::newRow("save, left") << kSaveButton << Qt::LeftButton;
+    QTest::newRow("menu button, middle") << kMenuButton << Qt::MiddleButton;
+  }
+  void buttonsShouldLookPressedOnlyWhileHeldDown() {
+    QFETCH(int, index);
+    QFETCH(Qt::MouseButton, mouse);
+    ShownWindow shown;
+    openToolbar(shown.window);
+    Label& pressed = button(shown.window, index);
+    QVERIFY(!drawnPressed(pressed));
+    QTest::mousePress(&pressed, mouse);
+    QVERIFY(drawnPressed(pressed));
+    QTest::mouseRelease(&pressed, mouse);
+    QCOMPARE(pressed.backStyle(), BackStyle::Transparent);
+  }
+
+  void rightClickOnSaveShouldArmAutoSaveAndStayPressed() {
+    ShownWindow shown;
+    FrmEstand& window = shown.window;
+    type(window, "Hola mundo");
+    clickTool(window, kSaveButton, Qt::RightButton);
+
+    QVERIFY(window.editor().state.autoSave);
+    QVERIFY(shown.savedFiles().isEmpty());  // the next recount saves, not the click
+    QVERIFY(!toolbarOpen(window));
+    openToolbar(window);
+    QVERIFY(drawnPressed(button(window, kSaveButton)));
+
+    click(button(window, kSaveButton), Qt::RightButton);
+    QVERIFY(window.editor().state.autoSave);
+    QVERIFY(shown.savedFiles().isEmpty());
+    openToolbar(window);
+    QVERIFY(drawnPressed(button(window, kSaveButton)));
+  }
+
+  void leftClickOnArmedSaveShouldDisarmSaveAtOnceAndLookReleased() {
+    ShownWindow shown;
+    FrmEstand& window = shown.window;
+    type(window, "Hola mundo");
+    clickTool(window, kSaveButton, Qt::RightButton);
+    QVERIFY(shown.savedFiles().isEmpty());
+
+    clickTool(window, kSaveButton, Qt::LeftButton);
+
+    QVERIFY(!window.editor().state.autoSave);
+    QCOMPARE(shown.savedFiles(), QStringList{"Hola.txt"});
+    QVERIFY(!toolbarOpen(window));
+    openToolbar(window);
+    QVERIFY(!drawnPressed(button(window, kSaveButton)));
+  }
+
+  void aFailingSaveShouldBeReportedOnceAndLeaveTheToolbarOpen() {
+    ShownWindow shown;
+    FrmEstand& window = shown.window;
+    window.setSaveFolder(shown.folder.filePath("gone"));
+    type(window, "Hola mundo");
+    ScriptedMessages boxes;
+
+    clickTool(window, kSaveButton);
+
+    QCOMPARE(boxes.shown(), std::vector{kSaveFailed});
+    QCOMPARE(boxes.owners(), std::vector<QWidget*>{&window});
+    QVERIFY(toolbarOpen(window));
+  }
+
+  void menuButtonLeftClicksShouldOpenThenCloseTheToolbar() {
+    ShownWindow shown;
+    Label& menuButton = button(shown.window, kMenuButton);
+    QVERIFY(!toolbarOpen(shown.window));
+    click(menuButton, Qt::LeftButton);
+    QVERIFY(toolbarOpen(shown.window));
+    click(menuButton, Qt::LeftButton);
+    QVERIFY(!toolbarOpen(shown.window));
+  }
+
+  void menuButtonRightClickShouldPopUpTheMenuAndKeepTheToolbar_data() {
+    QTest::addColumn<bool>("toolbar");
+    QTest::newRow("toolbar closed") << false;
+    QTest::newRow("toolbar open") << true;
+  }
+  void menuButtonRightClickShouldPopUpTheMenuAndKeepTheToolbar() {
+    QFETCH(bool, toolbar);
+    ShownWindow shown;
+    FrmEstand& window = shown.window;
+    if (toolbar) openToolbar(window);
+
+    click(button(window, kMenuButton), Qt::RightButton);
+
+    QMenu& menu = window.controls().mnuMain;
+    QVERIFY(menu.isVisible());
+    QCOMPARE(toolbarOpen(window), toolbar);
+    const QList<QAction*> items = menu.actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0]->text(), QString("Cerrar todo"));
+    QVERIFY(items[1]->isSeparator());
+    QCOMPARE(items[2]->text(), QString("Acerca del programa"));
+    menu.hide();
+  }
+
+  void helpShouldOpenFromItsButtonClosingTheToolbarAndFromF1KeepingIt_data() {
+    QTest::addColumn<bool>("fromButton");
+    QTest::newRow("button ?") << true;
+    QTest::newRow("F1") << false;
+  }
+  void helpShouldOpenFromItsButtonClosingTheToolbarAndFromF1KeepingIt() {
+    QFETCH(bool, fromButton);
+    ShownWindow shown;
+    FrmEstand& window = shown.window;
+    EstandControls& c = window.controls();
+    openToolbar(window);
+
+    if (fromButton) {
+      click(button(window, kHelpButton), Qt::LeftButton);
+    } else {
+      QTest::keyClick(&c.txtCont, Qt::Key_F1);
+    }
+
+    QVERIFY(c.frmeHelp.isVisible());
+    QCOMPARE(toolbarOpen(window), !fromButton);
+    Label& menuButton = button(window, kMenuButton);
+    QCOMPARE(menuButton.text(), QString("x"));
+    QCOMPARE(menuButton.toolTip(), QString(" Cerrar "));
+    QCOMPARE(menuButton.accessibleName(), QString("Cerrar"));
+  }
+
+  void helpPanelShouldShowTitleTextAndAboutButton() {
+    ShownWindow shown;
+    EstandControls& c = shown.window.controls();
+    clickTool(shown.window, kHelpButton);
+    std::u16string text = storedHelpText();
+    text.resize(text.size() - 2);  // what the panel shows ends with the last full stop
+    QVERIFY(c.lblTitle.isVisible());
+    QCOMPARE(c.lblTitle.text(), QString("INSTRUCCIONES DE USO"));
+    QVERIFY(c.txtHelp.isVisible());
+    QCOMPARE(qs(c.txtHelp.text()), qs(text));
+    QVERIFY(c.lblAbout.isVisible());
+    QCOMPARE(c.lblAbout.text(), QString("Acerca del programa"));
+  }
+
+  void menuButtonShouldOnlyCloseTheOpenHelpPanel_data() {
+    QTest::addColumn<Qt::MouseButton>("mouse");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+  }
+  void menuButtonShouldOnlyCloseTheOpenHelpPanel() {
+    QFETCH(Qt::MouseButton, mouse);
+    ShownWindow shown;
+    FrmEstand& window = shown.window;
+    EstandControls& c = window.controls();
+    clickTool(window, kHelpButton);
+
+    click(button(window, kMenuButton), mouse);
+
+    QVERIFY(!c.frmeHelp.isVisible());
+    QVERIFY(!toolbarOpen(window));
+    QVERIFY(!c.mnuMain.isVisible());
+    Label& menuButton = button(window, kMenuButton);
+    QCOMPARE(menuButton.text(), QString("TB"));
+    QCOMPARE(menuButton.toolTip(), QString(" Menú "));
+    QCOMPARE(menuButton.accessibleName(), QString("Menú"));
+    // Closed, the menu button is the menu button again.
+    click(menuButton, Qt::LeftButton);
+    QVERIFY(toolbarOpen(window));
+  }
+
+  void aboutButtonShouldDarkenWhilePressed() {
+    ShownWindow shown;
+    Label& about = shown.window.controls().lblAbout;
+    RecordedAboutBoxes boxes;
+    clickTool(shown.window, kHelpButton);
+    QTest::mousePress(&about, Qt::LeftButton);
+    QCOMPARE(about.backColor(), (Rgb{40, 40, 40}));
+    QTest::mouseRelease(&about, Qt::LeftButton);
+    QCOMPARE(about.backColor(), (Rgb{60, 60, 60}));
+  }
+
+  void aboutBoxShouldShowTheVersionAndTheWindowsIcon_data() {
+    QTest::addColumn<QString>("from");
+    QTest::newRow("about button, left click") << "left";
+    QTest::newRow("about button, right click") << "right";
+    QTest::newRow("menu") << "menu";
+  }
+  void aboutBoxShouldShowTheVersionAndTheWindowsIcon() {
+    QFETCH(QString, from);
+    ShownWindow shown;
+    FrmEstand& window = shown.window;
+    RecordedAboutBoxes about;
+
+    if (from == "menu") {
+      click(button(window, kMenuButton), Qt::RightButton);
+      choose(window, window.controls().mnuAbout);
+    } else {
+      clickTool(window, kHelpButton);
+      click(window.controls().lblAbout, from == "left" ? Qt::LeftButton : Qt::RightButton);
+    }
+
+    QCOMPARE(about.boxes.size(), std::size_t{1});
+    QCOMPARE(about.owners[0], &window);
+    QCOMPARE(about.boxes[0].title, QString("Tallybird"));
+    QCOMPARE(about.boxes[0].text, QString("Brindlewood\r\nTallybird: Versión 4.0.13"));
+    QCOMPARE(about.boxes[0].icon.pixmap(32).toImage(), window.windowIcon().pixmap(32).toImage());
+  }
+
+  void printAnsweredNoShouldPrintNothingAndCloseTheToolbar() {
+    ShownWindow shown;
+    type(shown.window, "Hola mundo");
+    ScriptedMessages boxes;
+    boxes.answer(MsgAnswer::No);
+
+    clickTool(shown.window, kPrintButton);
+
+    // Printing would have shown its failure message without a printer, or printed with one.
+    QCOMPARE(boxes.shown(), std::vector{kPrintQuestion});
+    QVERIFY(!toolbarOpen(shown.window));
+  }
+
+  void clearButtonShouldEmptyOnlyThePageOnScreen() {
+    ShownWindow shown;
+    FrmEstand& window = shown.window;
+    EditorState& state = window.editor().state;
+    type(window, "uno");
+    QTest::keyClick(&window.controls().txtCont, Qt::Key_Plus, Qt::ControlModifier);
+    type(window, "dos tres");
+    QCOMPARE(int{state.tabLast}, 1);
+    const int other = state.tabCurrent == 0 ? 1 : 0;
+
+    clickTool(window, kClearButton);
+
+    QVERIFY(window.controls().txtCont.text().empty());
+    QVERIFY(state.pageText[state.tabCurrent].empty());
+    QCOMPARE(qs(state.pageText[other]), QString("uno"));
+    QCOMPARE(qs(state.docName), QString("Nuevo"));
+    QVERIFY(!toolbarOpen(window));
+  }
+
+  void colourButtonShouldToggleTheScheme() {
+    ShownWindow shown;
+    FrmEstand& window = shown.window;
+    clickTool(window, kColourButton);
+    QVERIFY(mdlGlobal::darkMode);
+    QCOMPARE(window.controls().txtCont.backColor(), kDarkScheme.textBack);
+    QVERIFY(!toolbarOpen(window));
+    clickTool(window, kColourButton);
+    QVERIFY(!mdlGlobal::darkMode);
+    QCOMPARE(window.controls().txtCont.backColor(), kLightScheme.textBack);
+  }
+
+  void newWindowButtonShouldOpenAWindow420TwipsRightAndBelow() {
+    ShownWindow shown;
+    FrmEstand& opener = shown.window;
+    opener.setLeft(1005);
+    opener.setTop(810);
+    QTRY_COMPARE(opener.left(), 1005);
+    QTRY_COMPARE(opener.top(), 810);
+
+    clickTool(opener, kNewWindowButton);
+
+    const std::vector<FrmEstand*> windows = editorWindows();
+    QCOMPARE(windows.size(), std::size_t{2});
+    FrmEstand* opened = windows[0] == &opener ? windows[1] : windows[0];
+    QVERIFY(opened->isVisible());
+    QTRY_COMPARE(opened->left(), 1005 + 420);
+    QTRY_COMPARE(opened->top(), 810 + 420);
+    QVERIFY(!toolbarOpen(opener));
+  }
+
+  void cerrarTodoShouldEndAtOnceWithoutThePendingRecountsOrAutoSave() {
+    ShownWindow first;
+    ShownWindow second;
+    QVERIFY(first.active && second.active);
+    clickTool(first.window, kSaveButton, Qt::RightButton);
+    type(first.window, "Hola mundo");
+    type(second.window, "Adios mundo");
+    QTimer& firstTimer = first.window.controls().tmrCont;
+    QTimer& secondTimer = second.window.controls().tmrCont;
+    QVERIFY(firstTimer.isActive() && secondTimer.isActive());
+    QSignalSpy firstTicks(&firstTimer, &QTimer::timeout);
+    QSignalSpy secondTicks(&secondTimer, &QTimer::timeout);
+    CountedEnds ends;
+    ScriptedMessages boxes;
+
+    click(button(first.window, kMenuButton), Qt::RightButton);
+    choose(first.window, first.window.controls().mnuExit);
+
+    QCOMPARE(ends.count, 1);
+    QVERIFY(!first.window.isVisible());
+    QVERIFY(!second.window.isVisible());
+    QTest::qWait(20 * kRecountIntervalMs);
+    QCOMPARE(firstTicks.count(), 0);
+    QCOMPARE(secondTicks.count(), 0);
+    QVERIFY(first.savedFiles().isEmpty());
+    QVERIFY(second.savedFiles().isEmpty());
+    QVERIFY(boxes.shown().empty());
+  }
+
+  void everyButtonShouldBeNamedByItsTrimmedTooltip_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QString>("caption");  // empty where an icon stands for the caption
+    QTest::newRow("new window") << 0 << " Nueva ventana (Ctrl + N) "
+                                << "";
+    QTest::newRow("clear") << 1 << " Limpiar página (Ctrl + L) "
+                           << "";
+    QTest::newRow("save") << 2 << " Guardar texto (Ctrl + G) "
+                          << "";
+    QTest::newRow("help") << 3 << " Ayuda (F1) "
+                          << "?";
+    QTest::newRow("colours") << 4 << " Invertir color (Ctrl + R) "
+                             << "";
+    QTest::newRow("menu") << 5 << " Menú "
+                          << "TB";
+    QTest::newRow("print") << 6 << " Imprimir página (Ctrl + P) "
+                           << "";
+  }
+  void everyButtonShouldBeNamedByItsTrimmedTooltip() {
+    QFETCH(int, index);
+    QFETCH(QString, tip);
+    QFETCH(QString, caption);
+    ShownWindow shown;
+    openToolbar(shown.window);
+    Label& shownButton = button(shown.window, index);
+    QCOMPARE(shownButton.toolTip(), tip);
+    QCOMPARE(shownButton.text(), caption);
+    QCOMPARE(shownButton.pixmap().isNull(), !caption.isEmpty());
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&shownButton);
+    QVERIFY(access != nullptr);
+    QCOMPARE(access->text(QAccessible::Name), tip.trimmed());
+  }
+};
+
+QTEST_MAIN(EstandCommandsTest)
+#include "estand_commands_test.moc"
