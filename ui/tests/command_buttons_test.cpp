@@ -1,0 +1,97 @@
+// The icons of the toolbar's symbol buttons: the desktop theme's icon where it has one, our own
+// drawing where it has none, and either way something that reads on the dark toolbar.
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/command_buttons.h"
+#include "ui/command_icon_art.h"
+
+using namespace tallybird;
+using namespace tallybird::ui;
+
+namespace {
+
+constexpr int kSaveButtonIndex = 2;
+
+// Writes the icon theme `name` into `root`: one 24 x 24 "document-save", a disc of `colour`.
+bool writeTheme(const QString& root, const QString& name, QColor colour) {
+  const QString folder = root + "/" + name;
+  if (!QDir().mkpath(folder + "/24x24/actions")) return false;
+  QFile index(folder + "/index.theme");
+  if (!index.open(QIODevice::WriteOnly)) return false;
+  index.write("[Icon Theme]\nName=" + name.toUtf8() +
+              "\nDirectories=24x24/actions\n\n[24x24/actions]\nSize=24\nType=Fixed\n");
+  index.close();
+  QPixmap disc(kCommandIconSize, kCommandIconSize);
+  disc.fill(Qt::transparent);
+  QPainter painter(&disc);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawEllipse(QRect(2, 2, 20, 20));
+  painter.end();
+  return disc.save(folder + "/24x24/actions/document-save.png");
+}
+
+QImage shownImage(const toolkit::Label& button) { return button.pixmap().toImage(); }
+
+}  // namespace
+
+class CommandButtonsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { searchPaths_ = QIcon::themeSearchPaths(); }
+  void cleanup() {
+    QIcon::setThemeName(QString());
+    QIcon::setThemeSearchPaths(searchPaths_);
+  }
+
+  void withoutAThemeIconTheButtonShouldShowOurDrawing() {
+    QIcon::setThemeName(QString());
+    toolkit::Label button(nullptr, "lblButton2");
+    showCommandIcon(button, commandIcon(kSaveButtonIndex, Qt::white));
+    const QImage drawn = drawnCommandIcon(kSaveButtonIndex, Qt::white).pixmap(24).toImage();
+    QCOMPARE(shownImage(button), drawn);
+  }
+
+  void aThemeIconShouldBeShownLightenedOnlyWhenItIsDark_data() {
+    QTest::addColumn<QColor>("drawn");
+    QTest::addColumn<bool>("lightened");
+    QTest::newRow("dark grey lines, as for a light ground") << QColor(35, 38, 41) << true;
+    QTest::newRow("a mid blue") << QColor(52, 101, 164) << false;
+    QTest::newRow("light grey") << QColor(190, 190, 190) << false;
+  }
+  void aThemeIconShouldBeShownLightenedOnlyWhenItIsDark() {
+    QFETCH(QColor, drawn);
+    QFETCH(bool, lightened);
+    QTemporaryDir themes;
+    const QString name = "fixture-" + drawn.name().mid(1);
+    QVERIFY(writeTheme(themes.path(), name, drawn));
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(name);
+
+    toolkit::Label button(nullptr, "lblButton2");
+    showCommandIcon(button, commandIcon(kSaveButtonIndex, Qt::white));
+
+    const QColor centre = shownImage(button).pixelColor(12, 12);
+    if (lightened) {
+      QVERIFY2(centre.lightnessF() > 0.8F, qPrintable(centre.name()));
+      QCOMPARE(centre.hslHue() / 10, drawn.hslHue() / 10);  // the hue stays
+    } else {
+      QCOMPARE(centre, drawn);
+    }
+  }
+
+  void buttonsWithATextCaptionShouldHaveNoIcon() {
+    QVERIFY(commandIcon(3, Qt::white).isNull());
+    QVERIFY(commandIcon(5, Qt::white).isNull());
+  }
+
+ private:
+  QStringList searchPaths_;
+};
+
+QTEST_MAIN(CommandButtonsTest)
+#include "command_buttons_test.moc"
