@@ -13,6 +13,7 @@
 #include "core/counting.h"
 #include "core/tests/fixed_locale.h"
 #include "editing/editor.h"
+#include "editing/page_ops.h"
 #include "editing/recount.h"
 #include "ui/toolkit/message_box.h"
 
@@ -46,6 +47,19 @@ class EditorHarness {
   // Runs the pending tick of the recount timer now, as the event loop would.
   void tick() {
     if (tmrCont.isActive()) onTick(editor);
+  }
+  // Opens pages until the window holds `texts` from the left, shows page number `current`
+  // (the right-most when 0) and lets the recount run.
+  void openPages(const std::vector<std::u16string>& texts, int current = 0) {
+    txtCont.setText(texts.front());
+    for (std::size_t n = 1; n < texts.size(); ++n) {
+      eNewTab(editor);
+      txtCont.setText(texts[n]);
+    }
+    if (current == 0) current = static_cast<int>(texts.size());
+    editor.state.tabCurrent = static_cast<std::int16_t>(editor.state.tabLast - (current - 1));
+    eChangeTab(editor, kCaretAtEnd);
+    tick();
   }
   // The page texts from the left-most (page 1) to the right-most.
   std::vector<std::u16string> pagesFromLeft() const {

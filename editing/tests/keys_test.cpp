@@ -15,13 +15,7 @@ namespace {
 
 // Three pages "uno", "dos", "tres" from the left, page 2 on screen with the caret at `caret`.
 void openThreePages(EditorHarness& h, int caret) {
-  h.txtCont.setText(u"uno");
-  eNewTab(h.editor);
-  h.txtCont.setText(u"dos");
-  eNewTab(h.editor);
-  h.txtCont.setText(u"tres");
-  h.state().tabCurrent = 1;
-  eChangeTab(h.editor, kCaretAtEnd);
+  h.openPages({u"uno", u"dos", u"tres"}, 2);
   h.txtCont.setSelStart(caret);
 }
 

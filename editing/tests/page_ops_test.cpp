@@ -11,18 +11,6 @@ using tallybird::editing::testing::EditorHarness;
 
 namespace {
 
-// Opens pages until the window holds `texts` from the left, then shows page `current`.
-void openPages(EditorHarness& h, const std::vector<std::u16string>& texts, int current) {
-  h.txtCont.setText(texts.front());
-  for (std::size_t n = 1; n < texts.size(); ++n) {
-    eNewTab(h.editor);
-    h.txtCont.setText(texts[n]);
-  }
-  h.state().tabCurrent = static_cast<std::int16_t>(h.state().tabLast - (current - 1));
-  eChangeTab(h.editor, kCaretAtEnd);
-  h.tick();
-}
-
 std::vector<std::u16string> captionsFromLeft(EditorHarness& h) {
   std::vector<std::u16string> captions;
   for (int slot = h.state().tabLast; slot >= 0; --slot) captions.push_back(h.tabs[slot]->caption());
@@ -50,7 +38,7 @@ class PageOpsTest : public QObject {
 
   void newTabInTheMiddleShouldRenumberThePagesRightOfIt() {
     EditorHarness h;
-    openPages(h, {u"1", u"2", u"3", u"4", u"5"}, 3);
+    h.openPages({u"1", u"2", u"3", u"4", u"5"}, 3);
     eNewTab(h.editor);
     QVERIFY(h.pagesFromLeft() == (std::vector<std::u16string>{u"1", u"2", u"3", u"", u"4", u"5"}));
     QCOMPARE(h.currentNumber(), 4);
@@ -60,7 +48,7 @@ class PageOpsTest : public QObject {
 
   void newTabWithNinePagesShouldSayTheLimitAndChangeNothing() {
     EditorHarness h;
-    openPages(h, {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"}, 4);
+    h.openPages({u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"}, 4);
     const auto before = h.pagesFromLeft();
     eNewTab(h.editor);
     QCOMPARE(h.messages.shown().size(), std::size_t{1});
@@ -88,7 +76,7 @@ class PageOpsTest : public QObject {
     QFETCH(int, currentAfter);
     QFETCH(QString, shown);
     EditorHarness h;
-    openPages(h, {u"a", u"b", u"c"}, current);
+    h.openPages({u"a", u"b", u"c"}, current);
     eDeleteTab(h.editor);
     eChangeTab(h.editor, kCaretAtEnd);
     std::vector<std::u16string> expected;
@@ -116,7 +104,7 @@ class PageOpsTest : public QObject {
 
   void aHiddenTabShouldKeepItsCaptionUntilShownAgain() {
     EditorHarness h;
-    openPages(h, {u"a", u"b", u"c"}, 1);
+    h.openPages({u"a", u"b", u"c"}, 1);
     eDeleteTab(h.editor);
     QVERIFY(!h.tabs[2]->isVisible());
     QVERIFY(h.tabs[2]->caption() == u"1");
@@ -148,7 +136,7 @@ class PageOpsTest : public QObject {
 
   void changeTabShouldColourTheTabsByTheScheme() {
     EditorHarness h;
-    openPages(h, {u"a", u"b", u"c"}, 2);
+    h.openPages({u"a", u"b", u"c"}, 2);
     QVERIFY(h.tabs[1]->backColor() == h.txtCont.backColor());
     QVERIFY(h.tabs[1]->foreColor() == (Rgb{60, 60, 60}));
     QVERIFY(h.tabs[0]->backColor() == (Rgb{200, 200, 200}));
@@ -161,7 +149,7 @@ class PageOpsTest : public QObject {
 
   void changeTabShouldTitleTheWindowOnlyFromPageOne() {
     EditorHarness h;
-    openPages(h, {u"Primera página", u"Segunda"}, 2);
+    h.openPages({u"Primera página", u"Segunda"}, 2);
     h.captions.clear();
     h.state().tabCurrent = 1;
     eChangeTab(h.editor, kCaretAtEnd);

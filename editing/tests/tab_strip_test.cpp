@@ -12,14 +12,6 @@ using tallybird::editing::testing::EditorHarness;
 
 namespace {
 
-void openPages(EditorHarness& h, const std::vector<std::u16string>& texts) {
-  h.txtCont.setText(texts.front());
-  for (std::size_t n = 1; n < texts.size(); ++n) {
-    eNewTab(h.editor);
-    h.txtCont.setText(texts[n]);
-  }
-}
-
 toolkit::Label& tabOfPage(EditorHarness& h, int number) {
   return *h.tabs[h.state().tabLast - (number - 1)];
 }
@@ -49,7 +41,7 @@ class TabStripTest : public QObject {
 
   void clickingAnotherTabShouldPressItThenShowItsPage() {
     EditorHarness h;
-    openPages(h, {u"uno", u"dos"});
+    h.openPages({u"uno", u"dos"});
     toolkit::Label& first = tabOfPage(h, 1);
     QTest::mousePress(&first, Qt::LeftButton);
     QVERIFY(first.backColor() == (Rgb{180, 180, 180}));
@@ -63,7 +55,7 @@ class TabStripTest : public QObject {
 
   void rightPressingATabShouldTurnItRedUntilTheClick() {
     EditorHarness h;
-    openPages(h, {u"uno", u"dos"});
+    h.openPages({u"uno", u"dos"});
     toolkit::Label& first = tabOfPage(h, 1);
     QTest::mousePress(&first, Qt::RightButton);
     QVERIFY(first.backColor() == (Rgb{240, 30, 30}));
@@ -71,7 +63,7 @@ class TabStripTest : public QObject {
 
   void rightClickingATabShouldDeleteThatPage() {
     EditorHarness h;
-    openPages(h, {u"uno", u"dos", u"tres"});
+    h.openPages({u"uno", u"dos", u"tres"});
     QTest::mouseClick(&tabOfPage(h, 1), Qt::RightButton);
     QVERIFY(h.pagesFromLeft() == (std::vector<std::u16string>{u"dos", u"tres"}));
     QCOMPARE(h.currentNumber(), 1);
@@ -90,7 +82,7 @@ class TabStripTest : public QObject {
 
   void doubleClickingATabShouldInsertAPageRightOfIt() {
     EditorHarness h;
-    openPages(h, {u"uno", u"dos", u"tres"});
+    h.openPages({u"uno", u"dos", u"tres"});
     EditorHarness::doubleClick(&tabOfPage(h, 2));
     QVERIFY(h.pagesFromLeft() == (std::vector<std::u16string>{u"uno", u"dos", u"", u"tres"}));
     QCOMPARE(h.currentNumber(), 3);
@@ -98,7 +90,7 @@ class TabStripTest : public QObject {
 
   void doubleClickingWithNinePagesShouldSayTheLimitOnce() {
     EditorHarness h;
-    openPages(h, {u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"});
+    h.openPages({u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9"});
     EditorHarness::doubleClick(&tabOfPage(h, 3));
     QCOMPARE(h.messages.shown().size(), std::size_t{1});
     QCOMPARE(h.state().tabLast, 8);

@@ -20,17 +20,6 @@ std::u16string sample(int length) {
   return text;
 }
 
-// Opens `count` pages each holding `text`, and shows page `current`.
-void openPages(EditorHarness& h, int count, const std::u16string& text, int current) {
-  h.txtCont.setText(text);
-  for (int n = 1; n < count; ++n) {
-    eNewTab(h.editor);
-    h.txtCont.setText(text);
-  }
-  h.state().tabCurrent = static_cast<std::int16_t>(h.state().tabLast - (current - 1));
-  eChangeTab(h.editor, kCaretAtEnd);
-}
-
 std::vector<std::u16string> pieces(const std::u16string& text, std::size_t from, int count) {
   std::vector<std::u16string> out;
   for (int j = 0; j < count; ++j) out.push_back(text.substr(from + j * kPageLimit, kPageLimit));
@@ -93,7 +82,7 @@ class TextChangeTest : public QObject {
 
   void pastingIntoPageTwoOfThreeShouldFlowIntoNewPagesRightOfIt() {
     EditorHarness h;
-    openPages(h, 3, u"", 2);
+    h.openPages(std::vector<std::u16string>(3, u""), 2);
     h.state().pageText[h.state().tabLast] = u"uno";
     h.state().pageText[0] = u"tres";
     const std::u16string text = sample(25000);
@@ -138,7 +127,7 @@ class TextChangeTest : public QObject {
   void typingIntoAFullNinthPageShouldSayTheLimitOnceAndDropTheOverflow() {
     EditorHarness h;
     const std::u16string full = sample(10000);
-    openPages(h, 9, full, 5);
+    h.openPages(std::vector<std::u16string>(9, full), 5);
     const auto before = h.pagesFromLeft();
     h.txtCont.setSelStart(0);
     QTest::keyClick(&h.txtCont, Qt::Key_Z);
@@ -152,7 +141,7 @@ class TextChangeTest : public QObject {
 
   void anOverlongTextOnTheEighthPageShouldFillTheNinthAndDropTheRest() {
     EditorHarness h;
-    openPages(h, 8, u"p", 8);
+    h.openPages(std::vector<std::u16string>(8, u"p"), 8);
     const std::u16string text = sample(25000);
     h.txtCont.setText(text);
     QCOMPARE(h.messages.shown().size(), std::size_t{1});
