@@ -147,6 +147,10 @@ void EstandControls::designCountersBar() {
                  .align = Qt::AlignLeft | Qt::AlignVCenter},
                 atCreation.signCaption[k]);
   }
+  for (int k = 0; k < kCountKinds; ++k) {
+    lblCont[k]->shrinkCaptionToFit();
+    lblSign[k]->shrinkCaptionToFit();
+  }
   // Each number lies above the name it overlaps by one pixel.
   for (int k = kCountKinds - 1; k >= 0; --k) {
     lblSign[k]->raise();

@@ -1,5 +1,6 @@
 #include "ui/toolkit/label.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -42,7 +43,30 @@ Label::Label(QWidget* parent, const QString& objectName)
 
 std::u16string Label::caption() const { return toU16(text()); }
 
-void Label::setCaption(std::u16string_view caption) { setText(toQString(caption)); }
+void Label::setCaption(std::u16string_view caption) {
+  setText(toQString(caption));
+  fitCaption();
+}
+
+void Label::shrinkCaptionToFit() {
+  setWordWrap(false);
+  fullPointSize_ = font().pointSizeF();
+  fitCaption();
+}
+
+void Label::fitCaption() {
+  if (fullPointSize_ <= 0) return;
+  constexpr double kStep = 0.25;  // points
+  constexpr double kFloor = 0.6;  // of the full size
+  QFont shrunk = font();
+  shrunk.setPointSizeF(fullPointSize_);
+  const double room = contentsRect().width();
+  while (shrunk.pointSizeF() - kStep >= fullPointSize_ * kFloor &&
+         QFontMetricsF(shrunk).horizontalAdvance(text()) > room) {
+    shrunk.setPointSizeF(shrunk.pointSizeF() - kStep);
+  }
+  if (shrunk != font()) setFont(shrunk);
+}
 
 std::u16string Label::toolTipText() const { return toU16(toolTip()); }
 
@@ -89,6 +113,11 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
   const QPointer<Label> alive(this);
   emit mouseUp(button);
   if (click && alive) emit clicked();
+}
+
+void Label::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  fitCaption();
 }
 
 // Qt delivers the second press of a double click here instead of to mousePressEvent.

@@ -37,6 +37,10 @@ class Label : public QLabel, public Control {
   void setForeColor(Rgb colour);
   BackStyle backStyle() const { return style_; }
   void setBackStyle(BackStyle style);
+  // Keeps the caption on one line inside the box: with the font set now as the largest, a
+  // caption that does not fit is drawn smaller, down to a floor (a wider fallback font than
+  // the design's would otherwise cut the counters' digits and names).
+  void shrinkCaptionToFit();
 
  signals:
   // A press (1 left, 2 right, 4 middle); the second press of a double click raises
@@ -52,12 +56,15 @@ class Label : public QLabel, public Control {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void applyColours();
+  void fitCaption();
 
   // Set by a double click, so the release that follows raises mouseUp but no second click.
   bool afterDoubleClick_ = false;
+  double fullPointSize_ = 0;  // the largest size a shrinking caption takes; 0 when it never shrinks
 
   Rgb back_{255, 255, 255};
   Rgb fore_{0, 0, 0};

@@ -49,6 +49,7 @@ class LabelTest : public QObject {
   void foreColorShouldPaintTheCaption();
   void captionAndTipShouldReadBackExactlyAndReachScreenReaders();
   void clickShouldLeaveKeyboardFocusWhereItWas();
+  void aShrinkingCaptionShouldFitItsBoxAndGrowBackWhenShorter();
 };
 
 void LabelTest::clickShouldRaiseDownUpClickInOrder_data() {
@@ -175,3 +176,26 @@ void LabelTest::clickShouldLeaveKeyboardFocusWhereItWas() {
 
 QTEST_MAIN(LabelTest)
 #include "label_test.moc"
+
+void LabelTest::aShrinkingCaptionShouldFitItsBoxAndGrowBackWhenShorter() {
+  Fixture f;
+  QFont font = f.label.font();
+  font.setPointSizeF(12);
+  f.label.setFont(font);
+  f.label.shrinkCaptionToFit();
+  const auto fits = [&f] {
+    return QFontMetricsF(f.label.font()).horizontalAdvance(f.label.text()) <=
+           f.label.contentsRect().width();
+  };
+
+  f.label.setCaption(u"  CARACTERES");
+  QVERIFY(fits());
+  QVERIFY(f.label.font().pointSizeF() < 12);
+  QVERIFY(f.label.font().pointSizeF() >= 12 * 0.6);
+
+  f.label.setCaption(u"1");
+  QCOMPARE(f.label.font().pointSizeF(), 12.0);
+
+  f.label.setCaption(u"a caption far too long to fit at any size");
+  QCOMPARE(f.label.font().pointSizeF(), 7.25);  // the floor, 60 % of 12 points in steps of 0.25
+}
