@@ -43,8 +43,12 @@ Label::Label(QWidget* parent, const QString& objectName)
 
 std::u16string Label::caption() const { return toU16(text()); }
 
+// The setters do nothing for the value the label already has: the counters are set again
+// after every keystroke, mostly to what they show.
 void Label::setCaption(std::u16string_view caption) {
-  setText(toQString(caption));
+  const QString text = toQString(caption);
+  if (text == this->text()) return;
+  setText(text);
   fitCaption();
 }
 
@@ -70,19 +74,25 @@ void Label::fitCaption() {
 
 std::u16string Label::toolTipText() const { return toU16(toolTip()); }
 
-void Label::setToolTipText(std::u16string_view tip) { setToolTip(toQString(tip)); }
+void Label::setToolTipText(std::u16string_view tip) {
+  const QString text = toQString(tip);
+  if (text != toolTip()) setToolTip(text);
+}
 
 void Label::setBackColor(Rgb colour) {
+  if (colour == back_) return;
   back_ = colour;
   applyColours();
 }
 
 void Label::setForeColor(Rgb colour) {
+  if (colour == fore_) return;
   fore_ = colour;
   applyColours();
 }
 
 void Label::setBackStyle(BackStyle style) {
+  if (style == style_) return;
   style_ = style;
   applyColours();
 }
