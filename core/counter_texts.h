@@ -13,7 +13,8 @@ inline constexpr Rgb kLongPageColour{250, 250, 150};
 inline constexpr Rgb kPageColour{250, 250, 250};
 inline constexpr int kLongPageLength = 2000;  // characters; longer pages show the indicator
 
-// A count as shown: plain digits below 1,000, otherwise groups of three joined by `separator`.
+// A count (0 or more) as shown: plain digits below 1,000, otherwise groups of three joined by
+// `separator`.
 std::u16string numberText(std::int32_t n, std::u16string_view separator);
 
 // The colour of the twelve counter labels after counting a page of `length` characters.

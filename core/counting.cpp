@@ -74,21 +74,15 @@ void uContar(EditorState& state, CounterView& view, std::int16_t page, const Tex
   const std::u16string& text = state.pageText[page];
   state.cntLetters = state.cntDigits = state.cntSpaces = state.cntReturns = state.cntWords = 0;
 
-  const Tally t = tally(text, locale);
-  state.cntLetters = static_cast<std::int16_t>(t.letters);
-  state.cntDigits = static_cast<std::int16_t>(t.digits);
-  state.cntSpaces = static_cast<std::int16_t>(t.spaces);
-  state.cntReturns = static_cast<std::int16_t>(t.returns);
-  state.cntWords = static_cast<std::int16_t>(t.words);
+  const StatsRow row = countText(text, locale);
+  state.cntLetters = row[static_cast<int>(CountKind::Letters)];
+  state.cntDigits = row[static_cast<int>(CountKind::Digits)];
+  state.cntSpaces = row[static_cast<int>(CountKind::Spaces)];
+  state.cntWords = row[static_cast<int>(CountKind::Words)];
+  state.cntReturns = static_cast<std::int16_t>(row[static_cast<int>(CountKind::Lines)] - 1);
 
   view.counterColour = counterColourFor(text.size());
-
-  state.pageStats[page] = {static_cast<std::int16_t>(text.size()),
-                           state.cntLetters,
-                           state.cntDigits,
-                           state.cntSpaces,
-                           state.cntWords,
-                           static_cast<std::int16_t>(state.cntReturns + 1)};
+  state.pageStats[page] = row;
 
   const std::u16string_view separator = locale.thousandsSeparator();
   setCountCaptions(state, view, separator);

@@ -9,7 +9,7 @@
 
 namespace tallybird {
 
-// The six counts of `text`, in one pass over it, without copying it.
+// The six counts of `text` (at most a page), in one pass over it, without copying it.
 StatsRow countText(std::u16string_view text, const TextLocale& locale);
 
 // Counts slot `page` (0..tabLast) into its row of pageStats and rebuilds `view` from the table.

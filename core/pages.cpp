@@ -2,14 +2,12 @@
 
 #include <utility>
 
+#include "core/counter_texts.h"
+
 namespace tallybird {
 
 std::u16string tabCaption(const EditorState& state, int slot) {
-  std::u16string caption;
-  for (int n = state.tabLast - slot + 1; n > 0; n /= 10) {
-    caption.insert(caption.begin(), static_cast<char16_t>(u'0' + n % 10));
-  }
-  return caption;
+  return numberText(state.tabLast - slot + 1, {});
 }
 
 bool tabVisible(const EditorState& state, int slot) { return slot == 0 || slot <= state.tabLast; }

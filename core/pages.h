@@ -8,7 +8,7 @@
 
 namespace tallybird {
 
-// The number the tab of `slot` shows: pages count from the left, slot tabLast reads 1.
+// The number the tab of open slot `slot` shows: pages count from the left, slot tabLast reads 1.
 std::u16string tabCaption(const EditorState& state, int slot);
 
 // Whether the tab of `slot` is shown: tab 0 always, the others up to tabLast.

@@ -43,7 +43,9 @@ void eDeleteTab(Editor& editor) {
                                          toolkit::MsgIcon::Warning});
     return;
   }
-  for (int k = s.tabLast + 1; k < kPageSlots; ++k) editor.controls.lblTab[k]->setVisible(false);
+  for (int k = 0; k < kPageSlots; ++k) {
+    if (!tabVisible(s, k)) editor.controls.lblTab[k]->setVisible(false);
+  }
   renumberTabs(editor);
   editor.hooks.applyCountersBar();
 }

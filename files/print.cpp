@@ -6,6 +6,7 @@
 #include <QPrinterInfo>
 #include <QString>
 
+#include "ui/toolkit/convert.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/message_box.h"
 
@@ -29,7 +30,7 @@ void showFailure(QWidget* owner) {
 
 // The lines of `text`: CR LF, a lone CR and a lone LF each end a line.
 QStringList linesOf(std::u16string_view text) {
-  QString all(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+  QString all = toolkit::toQString(text);
   all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return all.split(QLatin1Char('\n'));

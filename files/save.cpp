@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/code_page.h"
+#include "ui/toolkit/convert.h"
 #include "ui/toolkit/message_box.h"
 
 namespace tallybird::files {
@@ -38,10 +39,6 @@ constexpr char16_t kFirstPrintable = 32;
 const QString kOverwriteQuestion =
     QStringLiteral("Ya existe un archivo con el mismo nombre, ¿desea sobreescribirlo?");
 const QString kSaveFailed = QStringLiteral("No se pudo guardar el documento.");
-
-QString toQString(std::u16string_view text) {
-  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
 
 // Control characters are kept out of file names, as the desktop systems users share files with
 // reject them.
@@ -76,7 +73,7 @@ QString programFolder() { return QCoreApplication::applicationDirPath(); }
 QString savePath(const QString& folder, std::u16string_view docFile) {
   std::u16string name(docFile);
   name += kExtension;
-  return QDir::toNativeSeparators(folder + QDir::separator() + toQString(name));
+  return QDir::toNativeSeparators(folder + QDir::separator() + toolkit::toQString(name));
 }
 
 void eFiltro(EditorState& state) {

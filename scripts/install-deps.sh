@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
   # the toolchain
   g++ cmake ninja-build pkgconf
-  # Qt 6: widgets, print support and QtTest, the offscreen platform, the Spanish translations
+  # Qt 6: widgets, print support and QtTest, the platform plugins, the Spanish translations,
+  # and a font for the offscreen platform the tests run on
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core
   # the tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   # printing tests: a CUPS scheduler with a PDF printer, and pdftotext to read the PDF back
   cups printer-driver-cups-pdf poppler-utils
 )

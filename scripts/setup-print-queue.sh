@@ -42,8 +42,9 @@ if ! scheduler_up; then
 fi
 
 # pdftocairo keeps the text of the PDF readable (through ghostscript it loses its characters).
+# lpadmin warns that printer drivers are deprecated; only that line is dropped, not a failure.
 "${as_root[@]}" lpadmin -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd" \
-  -o pdftops-renderer-default=pdftocairo 2>&1 | grep -v -i 'deprecated' || true
+  -o pdftops-renderer-default=pdftocairo 2> >(grep -v -i 'deprecated' >&2)
 "${as_root[@]}" lpadmin -d "$queue"
 lpstat -d
 echo "setup-print-queue: $queue prints to $out"
