@@ -12,24 +12,6 @@ namespace {
 // Below this mean lightness (0 black .. 1 white) an icon is taken as drawn for a light ground.
 constexpr float kDarkIcon = 0.35F;
 
-// The freedesktop name of the icon that means what button `index` does; none for "?" and "TB".
-const char* themeName(int index) {
-  switch (index) {
-    case 0:
-      return "window-new";
-    case 1:
-      return "edit-clear";
-    case 2:
-      return "document-save";
-    case 4:
-      return "color-management";
-    case 6:
-      return "document-print";
-    default:
-      return nullptr;
-  }
-}
-
 // The lightness of `image`'s pixels, each weighted by its opacity.
 float meanLightness(const QImage& image) {
   double weighted = 0;
@@ -65,7 +47,7 @@ QPixmap readableOnDark(const QPixmap& pixmap) {
 }  // namespace
 
 QIcon commandIcon(int index, QColor ink) {
-  const char* name = themeName(index);
+  const char* name = commandThemeName(index);
   if (name == nullptr) return {};
   return QIcon::fromTheme(QString::fromLatin1(name), drawnCommandIcon(index, ink));
 }

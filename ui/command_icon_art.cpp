@@ -3,7 +3,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <array>
+
+#include "ui/button_indices.h"
 
 namespace tallybird::ui {
 namespace {
@@ -72,21 +75,26 @@ void drawPrint(QPainter& p) {
   p.fillRect(QRectF(17.5, 10.5, 1.5, 1.5), p.pen().color());
 }
 
-Drawing drawingFor(int index) {
-  switch (index) {
-    case 0:
-      return drawNewWindow;
-    case 1:
-      return drawClear;
-    case 2:
-      return drawSave;
-    case 4:
-      return drawInvert;
-    case 6:
-      return drawPrint;
-    default:
-      return nullptr;
-  }
+// What a symbol button means, once for the theme and once for our drawing.
+struct CommandArt {
+  int button;
+  const char* themeName;  // freedesktop icon naming
+  Drawing drawing;
+};
+
+constexpr std::array kCommandArt{
+    CommandArt{kNewWindowButton, "window-new", drawNewWindow},
+    CommandArt{kClearButton, "edit-clear", drawClear},
+    CommandArt{kSaveButton, "document-save", drawSave},
+    CommandArt{kColourButton, "color-management", drawInvert},
+    CommandArt{kPrintButton, "document-print", drawPrint},
+};
+
+// The art of button `index`; null for the buttons that keep their text caption.
+const CommandArt* artFor(int index) {
+  const auto* found = std::find_if(kCommandArt.begin(), kCommandArt.end(),
+                                   [index](const CommandArt& art) { return art.button == index; });
+  return found == kCommandArt.end() ? nullptr : found;
 }
 
 QPixmap render(Drawing drawing, int size, QColor ink) {
@@ -103,11 +111,16 @@ QPixmap render(Drawing drawing, int size, QColor ink) {
 
 }  // namespace
 
+const char* commandThemeName(int index) {
+  const CommandArt* art = artFor(index);
+  return art == nullptr ? nullptr : art->themeName;
+}
+
 QIcon drawnCommandIcon(int index, QColor ink) {
-  const Drawing drawing = drawingFor(index);
-  if (drawing == nullptr) return {};
+  const CommandArt* art = artFor(index);
+  if (art == nullptr) return {};
   QIcon icon;
-  for (int size : kSizes) icon.addPixmap(render(drawing, size, ink));
+  for (int size : kSizes) icon.addPixmap(render(art->drawing, size, ink));
   return icon;
 }
 

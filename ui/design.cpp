@@ -1,11 +1,11 @@
 #include "ui/design.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QWidget>
 #include <cmath>
 #include <iterator>
 
+#include "ui/toolkit/convert.h"
 #include "ui/toolkit/fonts.h"
 
 namespace tallybird::ui {
@@ -23,10 +23,7 @@ void applyDesign(toolkit::Label& label, const LabelDesign& design, std::u16strin
 }
 
 void designTextBox(toolkit::TextBox& box, Rgb back, Rgb fore) {
-  box.setFrameShape(QFrame::NoFrame);
-  box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  box.setLineWrapMode(QPlainTextEdit::WidgetWidth);
   box.setBackColor(back);
   box.setForeColor(fore);
   box.setFont(toolkit::designFont("Segoe UI", 12));
@@ -41,9 +38,7 @@ int centredStart(int whole, int part) {
 }
 
 Rgb systemColour(QPalette::ColorRole role) {
-  const QColor colour = QApplication::palette().color(QPalette::Active, role);
-  return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-             static_cast<std::uint8_t>(colour.blue())};
+  return toolkit::toRgb(QApplication::palette().color(QPalette::Active, role));
 }
 
 }  // namespace tallybird::ui

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace tallybird::ui {
 
+inline constexpr Rgb kWindowBack{20, 20, 20};  // the window's ground: its bars and panels
+
 // How a label looks at creation; positions and sizes in twips.
 struct LabelDesign {
   int left = 0;
@@ -32,8 +34,8 @@ struct LabelDesign {
 void applyDesign(toolkit::Label& label, const LabelDesign& design, std::u16string_view caption,
                  std::u16string_view tip = {});
 
-// A multi-line box in "Segoe UI" 12 without a border, wrapping its lines, with a vertical
-// scroll bar always shown.
+// Gives a text box (borderless, wrapping, its vertical scroll bar always shown) its colours,
+// "Segoe UI" 12 and no horizontal scroll bar.
 void designTextBox(toolkit::TextBox& box, Rgb back, Rgb fore);
 
 // Stacks siblings so that the first one lies above all the others, the last one below them.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editing/tab_colours.h"
 #include "ui/command_buttons.h"
 #include "ui/design.h"
 #include "ui/toolkit/fonts.h"
@@ -12,11 +13,9 @@ namespace {
 using toolkit::BackStyle;
 using toolkit::designFont;
 
-constexpr Rgb kWindowBack{20, 20, 20};
 constexpr Rgb kCounterBack{0, 80, 200};
 constexpr Rgb kCounterFore{224, 224, 224};
 constexpr Rgb kFirstTabBack{250, 250, 250};
-constexpr Rgb kOtherTabBack{200, 200, 200};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr int kTabPitch = 360;       // twips between the lefts of neighbouring tabs
 constexpr int kFirstTabLeft = 2880;  // twips
@@ -51,8 +50,7 @@ void EstandControls::designTopLevel() {
   frmeTools.hide();
 
   tmrCont.setObjectName("tmrCont");
-  tmrCont.setInterval(kRecountIntervalMs);
-  tmrCont.start();
+  tmrCont.start();  // its interval is the recount's, set when editing connects to it
 
   frmeHelp.setBounds(10260, 420, 5295, 6255);
   frmeHelp.setBackColor(kWindowBack);
@@ -89,7 +87,6 @@ void EstandControls::designWritingArea() {
 
   txtCont.setBounds(300, 0, 15315, 6375);
   designTextBox(txtCont, {250, 250, 250}, {0, 0, 0});
-  txtCont.setAcceptDrops(true);
 
   lnRegla.setPoints(240, 0, 240, 7080);
   lnRegla.setBorderColor({128, 128, 128});
@@ -115,11 +112,11 @@ void EstandControls::designCountersBar() {
   frmeSCont.setBounds(120, 60, 11655, 255);
   frmeSCont.setBackColor({128, 128, 128});
 
-  constexpr std::array kContLeft{0, 2160, 3840, 5760, 7680, 9720};
-  constexpr std::array kSignLeft{600, 2760, 4440, 6360, 8280, 10320};
-  constexpr std::array kSignWidth{1335, 855, 1215, 1095, 1095, 1335};
-  constexpr int kContWidth = 615;        // twips
-  constexpr int kStripHeight = 255;      // twips
+  constexpr std::array kContLeft{0, 2160, 3840, 5760, 7680, 9720};     // twips
+  constexpr std::array kSignLeft{600, 2760, 4440, 6360, 8280, 10320};  // twips
+  constexpr std::array kSignWidth{1335, 855, 1215, 1095, 1095, 1335};  // twips
+  constexpr int kContWidth = 615;                                      // twips
+  constexpr int kStripHeight = 255;                                    // twips
   constexpr int kFirstContHeight = 285;  // twips, clipped by the strip
   const CounterView atCreation;
   for (int k = 0; k < kCountKinds; ++k) {
@@ -182,7 +179,7 @@ void EstandControls::designTabStrip() {
                  .top = 0,
                  .width = 375,
                  .height = 375,
-                 .back = k == 0 ? kFirstTabBack : kOtherTabBack,
+                 .back = k == 0 ? kFirstTabBack : editing::kTabBack,
                  .fore = tabText,
                  .font = designFont("Segoe UI", 12),
                  .align = Qt::AlignCenter,

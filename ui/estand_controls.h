@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/editor_state.h"
+#include "ui/button_indices.h"
 #include "ui/toolkit/form.h"
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/line.h"
@@ -15,17 +16,6 @@
 #include "ui/toolkit/text_box.h"
 
 namespace tallybird::ui {
-
-// lblButton indices: six on the toolbar and the menu button on the tab strip.
-inline constexpr int kButtonCount = 7;
-inline constexpr int kNewWindowButton = 0;
-inline constexpr int kClearButton = 1;
-inline constexpr int kSaveButton = 2;
-inline constexpr int kHelpButton = 3;
-inline constexpr int kColourButton = 4;
-inline constexpr int kMenuButton = 5;
-inline constexpr int kPrintButton = 6;
-inline constexpr int kRecountIntervalMs = 10;  // ms
 
 // Every control of one editor window. Parents are declared before their children, so the
 // children go first when the record is destroyed; the arrays hold labels their panel owns.

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kOuterWidthAtLoad = 13455;  // twips
 constexpr int kHelpLeftAtLoad = 250;      // twips; the layout pass moves the panel again
-constexpr Rgb kBarBack{20, 20, 20};
 constexpr std::u16string_view kTabTip =
     u" Doble clic para agregar otra página, clic derecho para eliminarla. ";
 
@@ -29,11 +28,11 @@ void FrmEstand::load() {
   state.tabLast = 0;
   state.tabCurrent = 0;
   c.lblTab[0]->setCaption(u"1");
-  setBackColor({20, 20, 20});
+  setBackColor(kWindowBack);
   c.lblRegla.setBackColor({240, 240, 240});
   c.lblRegla.setForeColor({105, 105, 105});
-  c.frmeTCont.setBackColor(kBarBack);
-  c.frmeSCont.setBackColor(kBarBack);
+  c.frmeTCont.setBackColor(kWindowBack);
+  c.frmeSCont.setBackColor(kWindowBack);
   // The counter labels melt into the bar.
   for (int k = 0; k < kCountKinds; ++k) {
     c.lblCont[k]->setBackColor(c.frmeSCont.backColor());

@@ -21,22 +21,26 @@ constexpr int kToolButtonTop = 60;    // twips
 
 struct ToolButton {
   int index;
-  int left;
+  int left;          // twips
   char16_t caption;  // a character of the button's font; symbol captions are shown as icons
   const char* family;
-  double points;
+  double points;  // pt
   int weight;
   std::u16string_view tip;
 };
 
 // Topmost first.
 constexpr std::array<ToolButton, 6> kToolButtons{{
-    {6, 1680, char16_t{202}, "Webdings", 24.75, toolkit::kRegular, u" Imprimir página (Ctrl + P) "},
-    {3, 2760, u'?', "Segoe UI", 18, toolkit::kBold, u" Ayuda (F1) "},
-    {4, 2220, u'N', "Webdings", 24.75, toolkit::kRegular, u" Invertir color (Ctrl + R) "},
-    {0, 60, u'2', "Webdings", 20.25, toolkit::kRegular, u" Nueva ventana (Ctrl + N) "},
-    {1, 600, char16_t{165}, "Webdings", 21.75, toolkit::kBold, u" Limpiar página (Ctrl + L) "},
-    {2, 1140, u'<', "Wingdings", 23.25, toolkit::kBold, u" Guardar texto (Ctrl + G) "},
+    {kPrintButton, 1680, char16_t{202}, "Webdings", 24.75, toolkit::kRegular,
+     u" Imprimir página (Ctrl + P) "},
+    {kHelpButton, 2760, u'?', "Segoe UI", 18, toolkit::kBold, u" Ayuda (F1) "},
+    {kColourButton, 2220, u'N', "Webdings", 24.75, toolkit::kRegular,
+     u" Invertir color (Ctrl + R) "},
+    {kNewWindowButton, 60, u'2', "Webdings", 20.25, toolkit::kRegular,
+     u" Nueva ventana (Ctrl + N) "},
+    {kClearButton, 600, char16_t{165}, "Webdings", 21.75, toolkit::kBold,
+     u" Limpiar página (Ctrl + L) "},
+    {kSaveButton, 1140, u'<', "Wingdings", 23.25, toolkit::kBold, u" Guardar texto (Ctrl + G) "},
 }};
 
 }  // namespace
@@ -68,7 +72,7 @@ void EstandControls::designToolbar() {
 
 void EstandControls::designHelpPanel() {
   txtHelp.setBounds(120, 480, 5055, 5175);
-  designTextBox(txtHelp, {20, 20, 20}, kHelpFore);
+  designTextBox(txtHelp, kWindowBack, kHelpFore);
   txtHelp.setCentered(true);
   txtHelp.setText(storedHelpText());
 

@@ -14,6 +14,13 @@ constexpr int kClientWidthAtCreation = 15615;  // twips
 constexpr int kClientHeightAtCreation = 6735;  // twips
 constexpr int kNewWindowOffset = 420;          // twips right of and below the opening window
 
+// An editor window, loaded and not shown yet, that Qt deletes when it closes.
+FrmEstand& newEditorWindow() {
+  auto& window = *new FrmEstand;
+  window.setAttribute(Qt::WA_DeleteOnClose);
+  return window;
+}
+
 }  // namespace
 
 FrmEstand::FrmEstand()
@@ -64,14 +71,15 @@ void FrmEstand::eBlackWhite() { ui::eBlackWhite(schemeTargets()); }
 void FrmEstand::eChangeColor() { ui::eChangeColor(schemeTargets()); }
 
 void FrmEstand::eNewWindow() {
-  FrmEstand& window = openEditorWindow();
+  // Placed before it is shown, so that it never appears where its Load step centred it.
+  FrmEstand& window = newEditorWindow();
   window.setLeft(left() + kNewWindowOffset);
   window.setTop(top() + kNewWindowOffset);
+  window.show();
 }
 
 FrmEstand& openEditorWindow() {
-  auto& window = *new FrmEstand;  // deleted by Qt when it closes
-  window.setAttribute(Qt::WA_DeleteOnClose);
+  FrmEstand& window = newEditorWindow();
   window.show();
   return window;
 }

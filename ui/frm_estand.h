@@ -27,7 +27,8 @@ class FrmEstand : public toolkit::Form {
   void eBlackWhite();
   // Paints this window in the scheme opposite to darkMode's, then flips the flag.
   void eChangeColor();
-  // Opens a new editor window, shown, 420 twips right of and below this one.
+  // Opens a new editor window 420 twips right of and below this one; it is placed there before
+  // it is first shown.
   void eNewWindow();
   // Copies the CounterView into the twelve counter labels and the counting indicator.
   void showCounters();

@@ -8,9 +8,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/counting.h"
+#include "core/global.h"
 #include "core/tests/fixed_locale.h"
 #include "editing/editor.h"
 #include "editing/page_ops.h"
@@ -20,6 +22,19 @@
 namespace tallybird::editing::testing {
 
 inline constexpr Rgb kPaper{250, 250, 250};  // the text box's back colour in the light scheme
+
+// While it lives, the shared flag names the dark scheme; the value it found comes back when it
+// is destroyed, also after a failed check.
+class ScopedDarkMode {
+ public:
+  ScopedDarkMode() : previous_(std::exchange(mdlGlobal::darkMode, true)) {}
+  ~ScopedDarkMode() { mdlGlobal::darkMode = previous_; }
+  ScopedDarkMode(const ScopedDarkMode&) = delete;
+  ScopedDarkMode& operator=(const ScopedDarkMode&) = delete;
+
+ private:
+  bool previous_;
+};
 
 class EditorHarness {
  public:

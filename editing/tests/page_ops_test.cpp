@@ -2,12 +2,12 @@
 
 #include <QtTest>
 
-#include "core/global.h"
 #include "editor_harness.h"
 
 using namespace tallybird;
 using namespace tallybird::editing;
 using tallybird::editing::testing::EditorHarness;
+using tallybird::editing::testing::ScopedDarkMode;
 
 namespace {
 
@@ -141,9 +141,8 @@ class PageOpsTest : public QObject {
     QVERIFY(h.tabs[1]->foreColor() == (Rgb{60, 60, 60}));
     QVERIFY(h.tabs[0]->backColor() == (Rgb{200, 200, 200}));
     QVERIFY(h.tabs[8]->foreColor() == (Rgb{0, 0, 0}));
-    mdlGlobal::darkMode = true;
+    const ScopedDarkMode dark;
     eChangeTab(h.editor, kCaretAtEnd);
-    mdlGlobal::darkMode = false;
     QVERIFY(h.tabs[1]->foreColor() == (Rgb{250, 250, 250}));
   }
 

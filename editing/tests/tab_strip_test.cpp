@@ -2,13 +2,13 @@
 
 #include <QtTest>
 
-#include "core/global.h"
 #include "editing/page_ops.h"
 #include "editor_harness.h"
 
 using namespace tallybird;
 using namespace tallybird::editing;
 using tallybird::editing::testing::EditorHarness;
+using tallybird::editing::testing::ScopedDarkMode;
 
 namespace {
 
@@ -33,9 +33,8 @@ class TabStripTest : public QObject {
 
   void pressingTheCurrentTabInTheDarkSchemeShouldDarkenIt() {
     EditorHarness h;
-    mdlGlobal::darkMode = true;
+    const ScopedDarkMode dark;
     QTest::mousePress(h.tabs[0].get(), Qt::LeftButton);
-    mdlGlobal::darkMode = false;
     QVERIFY(h.tabs[0]->backColor() == (Rgb{60, 60, 60}));
   }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ui/button_indices.h"
 #include "ui/command_buttons.h"
 #include "ui/command_icon_art.h"
 
@@ -13,8 +14,6 @@ using namespace tallybird;
 using namespace tallybird::ui;
 
 namespace {
-
-constexpr int kSaveButtonIndex = 2;
 
 // Writes the icon theme `name` into `root`: one 24 x 24 "document-save", a disc of `colour`.
 bool writeTheme(const QString& root, const QString& name, QColor colour) {
@@ -51,8 +50,8 @@ class CommandButtonsTest : public QObject {
   void withoutAThemeIconTheButtonShouldShowOurDrawing() {
     QIcon::setThemeName(QString());
     toolkit::Label button(nullptr, "lblButton2");
-    showCommandIcon(button, commandIcon(kSaveButtonIndex, Qt::white));
-    const QImage drawn = drawnCommandIcon(kSaveButtonIndex, Qt::white).pixmap(24).toImage();
+    showCommandIcon(button, commandIcon(kSaveButton, Qt::white));
+    const QImage drawn = drawnCommandIcon(kSaveButton, Qt::white).pixmap(24).toImage();
     QCOMPARE(shownImage(button), drawn);
   }
 
@@ -73,7 +72,7 @@ class CommandButtonsTest : public QObject {
     QIcon::setThemeName(name);
 
     toolkit::Label button(nullptr, "lblButton2");
-    showCommandIcon(button, commandIcon(kSaveButtonIndex, Qt::white));
+    showCommandIcon(button, commandIcon(kSaveButton, Qt::white));
 
     const QColor centre = shownImage(button).pixelColor(12, 12);
     if (lightened) {
@@ -84,9 +83,24 @@ class CommandButtonsTest : public QObject {
     }
   }
 
-  void buttonsWithATextCaptionShouldHaveNoIcon() {
-    QVERIFY(commandIcon(3, Qt::white).isNull());
-    QVERIFY(commandIcon(5, Qt::white).isNull());
+  void onlyTheSymbolButtonsShouldHaveAnIcon_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("symbol");
+    QTest::newRow("new window") << kNewWindowButton << true;
+    QTest::newRow("clear") << kClearButton << true;
+    QTest::newRow("save") << kSaveButton << true;
+    QTest::newRow("help, \"?\"") << kHelpButton << false;
+    QTest::newRow("colours") << kColourButton << true;
+    QTest::newRow("menu, \"TB\"") << kMenuButton << false;
+    QTest::newRow("print") << kPrintButton << true;
+  }
+  void onlyTheSymbolButtonsShouldHaveAnIcon() {
+    QFETCH(int, index);
+    QFETCH(bool, symbol);
+    QIcon::setThemeName(QString());
+    QCOMPARE(commandThemeName(index) != nullptr, symbol);
+    QCOMPARE(drawnCommandIcon(index, Qt::white).isNull(), !symbol);
+    QCOMPARE(commandIcon(index, Qt::white).isNull(), !symbol);
   }
 
  private:

@@ -6,14 +6,16 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
 #include "core/global.h"
+#include "editing/recount.h"
 #include "ui/about_box.h"
 #include "ui/frm_estand.h"
 #include "ui/help_text.h"
-#include "ui/program_end.h"
 #include "ui/schemes.h"
 #include "ui/tests/window_support.h"
+#include "ui/toolkit/convert.h"
 #include "ui/toolkit/message_box.h"
 
 using namespace tallybird;
@@ -76,8 +78,7 @@ void type(FrmEstand& window, const char* text) {
 bool drawnPressed(Label& label) {
   const QImage drawn = label.parentWidget()->grab().toImage();
   const QColor corner = drawn.pixelColor(label.geometry().topLeft() + QPoint(1, 1));
-  const Rgb back = label.backColor();
-  return corner == QColor(back.r, back.g, back.b);
+  return corner == toolkit::toQColor(label.backColor());
 }
 
 // Clicks `item` of the popup menu the window shows.
@@ -105,18 +106,31 @@ class RecordedAboutBoxes {
   AboutHandler previous_;
 };
 
-// While it lives, ending the program only counts the ends, so the test process goes on.
-class CountedEnds {
+// While it lives, where each editor window stands (left, top in twips) when it is first shown.
+class FirstShownPlaces : public QObject {
  public:
-  CountedEnds() : previous_(setProgramEnd([this] { ++count; })) {}
-  ~CountedEnds() { setProgramEnd(std::move(previous_)); }
-  CountedEnds(const CountedEnds&) = delete;
-  CountedEnds& operator=(const CountedEnds&) = delete;
+  FirstShownPlaces() { QCoreApplication::instance()->installEventFilter(this); }
+  ~FirstShownPlaces() override { QCoreApplication::instance()->removeEventFilter(this); }
+  FirstShownPlaces(const FirstShownPlaces&) = delete;
+  FirstShownPlaces& operator=(const FirstShownPlaces&) = delete;
 
-  int count = 0;
+  // Where `window` was first shown; (-1, -1) when it has not been shown.
+  QPoint of(const FrmEstand* window) const {
+    const auto found = places_.find(window);
+    return found == places_.end() ? QPoint(-1, -1) : found->second;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* window = qobject_cast<const FrmEstand*>(watched);
+    if (window != nullptr && event->type() == QEvent::Show) {
+      places_.try_emplace(window, window->left(), window->top());
+    }
+    return false;
+  }
 
  private:
-  ProgramEnd previous_;
+  std::map<const FrmEstand*, QPoint> places_;
 };
 
 }  // namespace
@@ -382,22 +396,42 @@ class EstandCommandsTest : public QObject {
     QCOMPARE(window.controls().txtCont.backColor(), kLightScheme.textBack);
   }
 
-  void newWindowButtonShouldOpenAWindow420TwipsRightAndBelow() {
+  void aNewWindowShouldBeShownAlready420TwipsRightAndBelowItsOpener_data() {
+    QTest::addColumn<bool>("fromButton");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::newRow("eNewWindow, placed") << false << 1005 << 810;
+    QTest::newRow("eNewWindow, at the corner") << false << 0 << 0;
+    QTest::newRow("new window button, placed") << true << 1005 << 810;
+  }
+  void aNewWindowShouldBeShownAlready420TwipsRightAndBelowItsOpener() {
+    QFETCH(bool, fromButton);
+    QFETCH(int, left);
+    QFETCH(int, top);
     ShownWindow shown;
     FrmEstand& opener = shown.window;
-    opener.setLeft(1005);
-    opener.setTop(810);
-    QTRY_COMPARE(opener.left(), 1005);
-    QTRY_COMPARE(opener.top(), 810);
+    opener.setLeft(left);
+    opener.setTop(top);
+    QTRY_COMPARE(opener.left(), left);
+    QTRY_COMPARE(opener.top(), top);
+    const FirstShownPlaces firstShown;
 
-    clickTool(opener, kNewWindowButton);
+    if (fromButton) {
+      clickTool(opener, kNewWindowButton);
+    } else {
+      opener.eNewWindow();
+    }
 
-    const std::vector<FrmEstand*> windows = editorWindows();
-    QCOMPARE(windows.size(), std::size_t{2});
-    FrmEstand* opened = windows[0] == &opener ? windows[1] : windows[0];
+    FrmEstand* opened = otherEditorWindow(opener);
+    QVERIFY(opened != nullptr);
     QVERIFY(opened->isVisible());
-    QTRY_COMPARE(opened->left(), 1005 + 420);
-    QTRY_COMPARE(opened->top(), 810 + 420);
+    QVERIFY(opened->testAttribute(Qt::WA_DeleteOnClose));
+    QTRY_COMPARE(opened->left(), left + 420);
+    QTRY_COMPARE(opened->top(), top + 420);
+    // It appears there, not centred first.
+    const QPoint appeared = firstShown.of(opened);
+    QVERIFY2(nearPlace(appeared, QPoint(left + 420, top + 420)),
+             qPrintable(QString("first shown at %1, %2").arg(appeared.x()).arg(appeared.y())));
     QVERIFY(!toolbarOpen(opener));
   }
 
@@ -422,7 +456,7 @@ class EstandCommandsTest : public QObject {
     QCOMPARE(ends.count, 1);
     QVERIFY(!first.window.isVisible());
     QVERIFY(!second.window.isVisible());
-    QTest::qWait(20 * kRecountIntervalMs);
+    QTest::qWait(20 * editing::kRecountMs);
     QCOMPARE(firstTicks.count(), 0);
     QCOMPARE(secondTicks.count(), 0);
     QVERIFY(first.savedFiles().isEmpty());
@@ -434,19 +468,19 @@ class EstandCommandsTest : public QObject {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QString>("caption");  // empty where an icon stands for the caption
-    QTest::newRow("new window") << 0 << " Nueva ventana (Ctrl + N) "
+    QTest::newRow("new window") << kNewWindowButton << " Nueva ventana (Ctrl + N) "
                                 << "";
-    QTest::newRow("clear") << 1 << " Limpiar página (Ctrl + L) "
+    QTest::newRow("clear") << kClearButton << " Limpiar página (Ctrl + L) "
                            << "";
-    QTest::newRow("save") << 2 << " Guardar texto (Ctrl + G) "
+    QTest::newRow("save") << kSaveButton << " Guardar texto (Ctrl + G) "
                           << "";
-    QTest::newRow("help") << 3 << " Ayuda (F1) "
+    QTest::newRow("help") << kHelpButton << " Ayuda (F1) "
                           << "?";
-    QTest::newRow("colours") << 4 << " Invertir color (Ctrl + R) "
+    QTest::newRow("colours") << kColourButton << " Invertir color (Ctrl + R) "
                              << "";
-    QTest::newRow("menu") << 5 << " Menú "
+    QTest::newRow("menu") << kMenuButton << " Menú "
                           << "TB";
-    QTest::newRow("print") << 6 << " Imprimir página (Ctrl + P) "
+    QTest::newRow("print") << kPrintButton << " Imprimir página (Ctrl + P) "
                            << "";
   }
   void everyButtonShouldBeNamedByItsTrimmedTooltip() {

@@ -16,9 +16,6 @@ namespace {
 constexpr int kWidth = 15000;  // twips, a client width every test starts from
 constexpr int kHeight = 6000;  // twips
 
-// A control's geometry in twips.
-const toolkit::Control& geometry(const toolkit::Control& control) { return control; }
-
 // A value the layout pass sets, read back from the window.
 using Probe = std::function<int(EstandControls&)>;
 
@@ -26,15 +23,15 @@ const std::map<QString, Probe>& probes() {
   static const std::map<QString, Probe> all{
       {"frmeTexto.height", [](EstandControls& c) { return c.frmeTexto.height(); }},
       {"frmeTexto.width", [](EstandControls& c) { return c.frmeTexto.width(); }},
-      {"txtCont.height", [](EstandControls& c) { return geometry(c.txtCont).height(); }},
-      {"txtCont.width", [](EstandControls& c) { return geometry(c.txtCont).width(); }},
+      {"txtCont.height", [](EstandControls& c) { return c.txtCont.height(); }},
+      {"txtCont.width", [](EstandControls& c) { return c.txtCont.width(); }},
       {"lblRegla.height", [](EstandControls& c) { return c.lblRegla.height(); }},
       {"lnRegla.y2", [](EstandControls& c) { return c.lnRegla.y2(); }},
       {"frmeTCont.width", [](EstandControls& c) { return c.frmeTCont.width(); }},
       {"frmeHelp.height", [](EstandControls& c) { return c.frmeHelp.height(); }},
       {"lblTitle.width", [](EstandControls& c) { return c.lblTitle.width(); }},
-      {"txtHelp.width", [](EstandControls& c) { return geometry(c.txtHelp).width(); }},
-      {"txtHelp.height", [](EstandControls& c) { return geometry(c.txtHelp).height(); }},
+      {"txtHelp.width", [](EstandControls& c) { return c.txtHelp.width(); }},
+      {"txtHelp.height", [](EstandControls& c) { return c.txtHelp.height(); }},
       {"lblAbout.width", [](EstandControls& c) { return c.lblAbout.width(); }},
       {"frmeSCont.left", [](EstandControls& c) { return c.frmeSCont.left(); }},
       {"frmeTabs.left", [](EstandControls& c) { return c.frmeTabs.left(); }},

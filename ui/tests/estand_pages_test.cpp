@@ -4,9 +4,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "editing/recount.h"
+#include "ui/tests/window_support.h"
 #include "ui/toolkit/message_box.h"
-#include "window_support.h"
 
 using namespace tallybird;
 using namespace tallybird::ui;
@@ -33,10 +32,6 @@ QStringList shownTabCaptions(FrmEstand& window) {
     if (tab.isVisibleTo(&window)) captions << qs(tab.caption());
   }
   return captions;
-}
-
-void runTick(FrmEstand& window) {
-  if (window.controls().tmrCont.isActive()) editing::onTick(window.editor());
 }
 
 }  // namespace
@@ -69,7 +64,7 @@ class EstandPagesTest : public QObject {
     QCOMPARE(shownTabCaptions(window), (QStringList{"1", "2", "3"}));
     QCOMPARE(window.controls().txtCont.text().size(), std::size_t{5000});
     QVERIFY(window.controls().frmeCount.isVisibleTo(&window));
-    runTick(window);
+    QVERIFY(runPendingTick(window));
     QVERIFY(!window.controls().frmeCount.isVisibleTo(&window));
     QCOMPARE(window.editor().state.pagesCounted, 3);
     QCOMPARE(qs(window.controls().lblCont[0]->caption()), QStringLiteral("5,000"));

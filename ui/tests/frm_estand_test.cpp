@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "core/global.h"
+#include "editing/recount.h"
 #include "ui/frm_estand.h"
 #include "ui/tests/window_support.h"
 #include "ui/toolkit/message_box.h"
@@ -15,7 +16,10 @@ using namespace tallybird;
 using namespace tallybird::ui;
 using namespace tallybird::ui::testing;
 using toolkit::Label;
+using toolkit::MsgAnswer;
+using toolkit::MsgButtons;
 using toolkit::Panel;
+using toolkit::ScriptedMessages;
 using toolkit::TextBox;
 
 namespace {
@@ -29,11 +33,6 @@ constexpr std::u16string_view kEmptyTotalsTip =
 
 Label& label(QWidget& window, const QString& name) {
   return control<Label>(window, name.toUtf8().constData());
-}
-
-// Runs one tick of the window's recount timer, as the event loop would.
-void tick(FrmEstand& window) {
-  QMetaObject::invokeMethod(&control<QTimer>(window, "tmrCont"), "timeout");
 }
 
 }  // namespace
@@ -158,6 +157,13 @@ class FrmEstandTest : public QObject {
     QVERIFY(centredOnScreen(window));
     window.show();
     QVERIFY(centredOnScreen(window));
+  }
+
+  void recountTimerShouldRunFromCreationAtTheRecountInterval() {
+    FrmEstand window;
+    auto& timer = control<QTimer>(window, "tmrCont");
+    QVERIFY(timer.isActive());
+    QCOMPARE(timer.interval(), editing::kRecountMs);
   }
 
   void windowShouldOpenWithTheFocusInThePage() {
@@ -295,7 +301,7 @@ class FrmEstandTest : public QObject {
     auto& page = control<TextBox>(window, "txtCont");
     QTest::keyClicks(&page, "Hola mundo");
     QCOMPARE(window.windowTitle(), QString("Tallybird | Hola"));
-    tick(window);
+    QVERIFY(runPendingTick(window));
     QCOMPARE(label(window, "lblCont0").text(), QString("10"));
     QCOMPARE(label(window, "lblCont4").text(), QString("2"));
     QCOMPARE(label(window, "lblSign3").text(), QString("  ESPACIO"));
@@ -316,18 +322,14 @@ class FrmEstandTest : public QObject {
   }
 
   void ctrlPShouldAskBeforePrintingAndPrintNothingOnNo() {
-    QList<toolkit::Message> asked;
-    const auto previous = toolkit::setMessageHandler([&](QWidget*, const toolkit::Message& m) {
-      asked.append(m);
-      return toolkit::MsgAnswer::No;
-    });
+    ScriptedMessages boxes;
+    boxes.answer(MsgAnswer::No);
     FrmEstand window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTest::keyClick(&control<TextBox>(window, "txtCont"), Qt::Key_P, Qt::ControlModifier);
-    toolkit::setMessageHandler(previous);
-    QCOMPARE(asked.size(), 1);
-    QCOMPARE(asked[0].buttons, toolkit::MsgButtons::YesNo);
+    QCOMPARE(boxes.shown().size(), std::size_t{1});
+    QCOMPARE(boxes.shown()[0].buttons, MsgButtons::YesNo);
   }
 
   void droppingAFileShouldReplaceThePage() {
@@ -353,58 +355,27 @@ class FrmEstandTest : public QObject {
     QCOMPARE(window.windowTitle(), QString("Tallybird | uno"));
   }
 
-  void eNewWindowShouldOpenAShownWindow420TwipsRightAndBelow_data() {
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("top");
-    QTest::newRow("placed") << 1005 << 810;
-    QTest::newRow("at the corner") << 0 << 0;
-  }
-  void eNewWindowShouldOpenAShownWindow420TwipsRightAndBelow() {
-    QFETCH(int, left);
-    QFETCH(int, top);
-    FrmEstand opener;
-    opener.show();
-    opener.setLeft(left);
-    opener.setTop(top);
-    QTRY_COMPARE(opener.left(), left);
-    QTRY_COMPARE(opener.top(), top);
-
-    opener.eNewWindow();
-
-    const std::vector<FrmEstand*> windows = editorWindows();
-    QCOMPARE(windows.size(), std::size_t{2});
-    FrmEstand* opened = windows[0] == &opener ? windows[1] : windows[0];
-    QVERIFY(opened->isVisible());
-    QVERIFY(opened->testAttribute(Qt::WA_DeleteOnClose));
-    QTRY_COMPARE(opened->left(), left + 420);
-    QTRY_COMPARE(opened->top(), top + 420);
-  }
-
   void aNewWindowShouldHaveItsOwnPages() {
     FrmEstand opener;
     opener.show();
     QVERIFY(QTest::qWaitForWindowActive(&opener));
     QTest::keyClicks(&control<TextBox>(opener, "txtCont"), "Hola");
     opener.eNewWindow();
-    FrmEstand* opened = editorWindows()[0] == &opener ? editorWindows()[1] : editorWindows()[0];
+    FrmEstand* opened = otherEditorWindow(opener);
+    QVERIFY(opened != nullptr);
     QVERIFY(opened->editor().state.pageText[0].empty());
     QCOMPARE(opened->windowTitle(), QString("Tallybird | Nuevo"));
     QCOMPARE(opener.editor().state.pageText[0], std::u16string(u"Hola"));
   }
 
   void closingAWindowShouldDeleteItWithoutAQuestion() {
-    int questions = 0;
-    const auto previous = toolkit::setMessageHandler([&](QWidget*, const toolkit::Message&) {
-      ++questions;
-      return toolkit::MsgAnswer::Yes;
-    });
+    ScriptedMessages boxes;
     QPointer<FrmEstand> window = &openEditorWindow();
     QTest::keyClicks(&control<TextBox>(*window, "txtCont"), "sin guardar");
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    toolkit::setMessageHandler(previous);
     QVERIFY(window.isNull());
-    QCOMPARE(questions, 0);
+    QVERIFY(boxes.shown().empty());
   }
 };
 

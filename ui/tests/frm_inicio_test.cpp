@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "ui/frm_inicio.h"
-#include "ui/program_end.h"
 #include "ui/tests/window_support.h"
 
 using namespace tallybird;
@@ -89,8 +88,7 @@ class FrmInicioTest : public QObject {
   }
 
   void xShouldEndTheProgramWithoutOpeningTheEditor() {
-    int ends = 0;
-    const ProgramEnd previous = setProgramEnd([&] { ++ends; });
+    CountedEnds ends;
     FrmInicio splash;
     splash.show();
     timer1(splash).stop();
@@ -101,13 +99,12 @@ class FrmInicioTest : public QObject {
 
     QTest::mouseClick(&esc, Qt::LeftButton);
 
-    setProgramEnd(previous);
-    QCOMPARE(ends, 1);
+    QCOMPARE(ends.count, 1);
     QVERIFY(editorWindows().empty());
   }
 
   void xShouldLookPressedOnlyWhileHeldDown() {
-    const ProgramEnd previous = setProgramEnd([] {});
+    CountedEnds ends;
     FrmInicio splash;
     splash.show();
     auto& esc = control<toolkit::Label>(splash, "lblEsc");
@@ -116,7 +113,6 @@ class FrmInicioTest : public QObject {
     QCOMPARE(esc.backStyle(), toolkit::BackStyle::Opaque);
     QTest::mouseRelease(&esc, Qt::LeftButton);
     QCOMPARE(esc.backStyle(), toolkit::BackStyle::Transparent);
-    setProgramEnd(previous);
   }
 };
 

@@ -96,10 +96,9 @@ class SchemesTest : public QObject {
     a.show();
     a.eChangeColor();
     a.eNewWindow();
-    const std::vector<FrmEstand*> windows = editorWindows();
-    QCOMPARE(windows.size(), std::size_t{2});
-    FrmEstand& opened = windows[0] == &a ? *windows[1] : *windows[0];
-    verifyPainted(opened, kDarkScheme);
+    FrmEstand* opened = otherEditorWindow(a);
+    QVERIFY(opened != nullptr);
+    verifyPainted(*opened, kDarkScheme);
   }
 
   void aToggleShouldRecolourOnlyTheCurrentTab() {

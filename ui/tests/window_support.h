@@ -1,15 +1,20 @@
-// What the window tests share: finding controls by name, the open editor windows, and
-// resizing a window's client area as the desktop would.
+// What the window tests share: finding controls by name, the open editor windows, running a
+// pending recount, counting program ends, and resizing a window's client area as the desktop
+// would.
 #pragma once
 
 #include <QApplication>
+#include <QPoint>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/editor_state.h"
 #include "ui/frm_estand.h"
+#include "ui/program_end.h"
 
 namespace tallybird {
 
@@ -46,6 +51,15 @@ inline std::vector<FrmEstand*> editorWindows() {
   return windows;
 }
 
+// The one editor window besides `window`; null unless the editor windows are `window` and
+// one other.
+inline FrmEstand* otherEditorWindow(const FrmEstand& window) {
+  const std::vector<FrmEstand*> windows = editorWindows();
+  if (windows.size() != 2) return nullptr;
+  if (windows[0] == &window) return windows[1];
+  return windows[1] == &window ? windows[0] : nullptr;
+}
+
 // Closes the editor windows the program opened itself and lets Qt delete them.
 inline void closeOpenedWindows() {
   for (FrmEstand* window : editorWindows()) {
@@ -54,14 +68,46 @@ inline void closeOpenedWindows() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Whether the outer frame of `window` sits in the middle of its screen, give or take the two
-// pixels that rounding and a frame the desktop adds after showing may move it.
+// How far rounding and a frame the desktop adds after showing may move a window.
+inline constexpr int kPlaceSlack = 2 * toolkit::kTwipsPerPixel;  // twips
+
+// Whether the outer frame of `window` sits in the middle of its screen, give or take
+// kPlaceSlack.
 inline bool centredOnScreen(const toolkit::Form& window) {
-  constexpr int kSlack = 2 * toolkit::kTwipsPerPixel;
   const int dx = 2 * window.left() + window.width() - window.screenWidth();
   const int dy = 2 * window.top() + window.height() - window.screenHeight();
-  return std::abs(dx) <= 2 * kSlack && std::abs(dy) <= 2 * kSlack;
+  return std::abs(dx) <= 2 * kPlaceSlack && std::abs(dy) <= 2 * kPlaceSlack;
 }
+
+// Whether `place` is `expected` (left, top in twips), give or take kPlaceSlack.
+inline bool nearPlace(QPoint place, QPoint expected) {
+  return std::abs(place.x() - expected.x()) <= kPlaceSlack &&
+         std::abs(place.y() - expected.y()) <= kPlaceSlack;
+}
+
+// Runs the pending tick of the window's recount timer now, as the event loop would; false when
+// the timer was not running.
+inline bool runPendingTick(FrmEstand& window) {
+  QTimer& timer = window.controls().tmrCont;
+  if (!timer.isActive()) return false;
+  QMetaObject::invokeMethod(&timer, "timeout");
+  return true;
+}
+
+// While it lives, ending the program only counts the ends, so the test process goes on; the
+// handler it replaced comes back when it is destroyed, also after a failed check.
+class CountedEnds {
+ public:
+  CountedEnds() : previous_(setProgramEnd([this] { ++count; })) {}
+  ~CountedEnds() { setProgramEnd(std::move(previous_)); }
+  CountedEnds(const CountedEnds&) = delete;
+  CountedEnds& operator=(const CountedEnds&) = delete;
+
+  int count = 0;
+
+ private:
+  ProgramEnd previous_;
+};
 
 // Gives `window` a client area of `width` x `height` twips and waits until its layout follows.
 inline bool resizeClient(toolkit::Form& window, int width, int height) {

@@ -22,4 +22,10 @@ inline std::u16string toU16(const QString& text) { return text.toStdU16String();
 // The opaque Qt colour of `colour`.
 inline QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
+// The red, green and blue of `colour`; its alpha is dropped.
+inline Rgb toRgb(const QColor& colour) {
+  return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+             static_cast<std::uint8_t>(colour.blue())};
+}
+
 }  // namespace tallybird::toolkit
