@@ -1,7 +1,9 @@
 #include "editing/keys.h"
 
-#include "editing/clipboard.h"
 #include "editing/page_ops.h"
+#include "ui/toolkit/clipboard.h"
+#include "ui/toolkit/key_codes.h"
+#include "ui/toolkit/text_box.h"
 
 namespace tallybird::editing {
 namespace {
@@ -29,7 +31,7 @@ void paste(Editor& editor) {
   toolkit::TextBox& box = editor.controls.txtCont;
   const std::size_t p = static_cast<std::size_t>(box.selStart());
   const std::u16string old = box.text();
-  const std::u16string inserted = clipboardText();
+  const std::u16string inserted = toolkit::clipboardText();
   box.setText(old.substr(0, p) + inserted + old.substr(p));
   box.setSelStart(static_cast<int>(p + inserted.size()));
 }
@@ -91,7 +93,7 @@ void onKeyPress(Editor& editor, int& charCode) {
       box.setSelLength(static_cast<int>(box.text().size()));
       break;
     case kCtrlC:
-      copyToClipboard(box.selText());
+      toolkit::copyToClipboard(box.selText());
       break;
     case kCtrlV:
       paste(editor);

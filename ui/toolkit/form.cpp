@@ -50,9 +50,13 @@ WindowState Form::windowState() const {
   return WindowState::Normal;
 }
 
-std::u16string Form::caption() const { return toU16(windowTitle()); }
-
-void Form::setCaption(std::u16string_view caption) { setWindowTitle(toQString(caption)); }
+// Qt takes "[*]" in a title as the place of the modified mark and shows "[*][*]" as "[*]".
+void Form::setCaption(std::u16string_view caption) {
+  caption_ = caption;
+  QString title = toQString(caption);
+  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(title);
+}
 
 void Form::setBackColor(Rgb colour) {
   back_ = colour;

@@ -15,6 +15,7 @@ enum class WindowState { Normal, Minimized, Maximized };
 class Form : public QWidget {
   Q_OBJECT
  public:
+  // A hidden top-level window named `objectName`, with an empty caption and a light grey back.
   explicit Form(const QString& objectName, QWidget* parent = nullptr);
 
   // Outer frame, title bar included.
@@ -24,6 +25,8 @@ class Form : public QWidget {
   int height() const;
   void setLeft(int twips);
   void setTop(int twips);
+  // Sets the outer width; the frame keeps its thickness and the client height stays. Throws
+  // RefusedSize, changing nothing, for a negative width.
   void setWidth(int twips);
   // Client area.
   int scaleWidth() const;
@@ -31,9 +34,12 @@ class Form : public QWidget {
   void setClientSize(int widthTwips, int heightTwips);
   WindowState windowState() const;
 
-  std::u16string caption() const;
+  // The caption exactly as last set.
+  std::u16string caption() const { return caption_; }
+  // Shows `caption` in the title bar as it is, "[*]" included.
   void setCaption(std::u16string_view caption);
   Rgb backColor() const { return back_; }
+  // Fills the client area with `colour`.
   void setBackColor(Rgb colour);
 
   // The size of the screen the window is on, in twips.
@@ -49,6 +55,7 @@ class Form : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  std::u16string caption_;
   Rgb back_{240, 240, 240};
 };
 

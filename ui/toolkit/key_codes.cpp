@@ -5,8 +5,6 @@
 #include <optional>
 #include <span>
 
-#include "ui/toolkit/text_box.h"
-
 namespace tallybird::toolkit {
 namespace {
 
@@ -33,10 +31,27 @@ constexpr std::array kKeypadKeys{
     KeyCode{Qt::Key_Minus, 109},    KeyCode{Qt::Key_Period, 110}, KeyCode{Qt::Key_Slash, 111},
 };
 
-// The main keyboard's punctuation keys.
+// The main keyboard's punctuation keys at the OEM code of the key that types them (US layout;
+// 226 is the extra key of European keyboards).
 constexpr std::array kMainKeys{
-    KeyCode{Qt::Key_Plus, 187},  KeyCode{Qt::Key_Equal, 187},  KeyCode{Qt::Key_Comma, 188},
-    KeyCode{Qt::Key_Minus, 189}, KeyCode{Qt::Key_Period, 190},
+    KeyCode{Qt::Key_Plus, 187},         KeyCode{Qt::Key_Equal, 187},
+    KeyCode{Qt::Key_Comma, 188},        KeyCode{Qt::Key_Minus, 189},
+    KeyCode{Qt::Key_Period, 190},       KeyCode{Qt::Key_Semicolon, 186},
+    KeyCode{Qt::Key_Slash, 191},        KeyCode{Qt::Key_QuoteLeft, 192},
+    KeyCode{Qt::Key_BracketLeft, 219},  KeyCode{Qt::Key_Backslash, 220},
+    KeyCode{Qt::Key_BracketRight, 221}, KeyCode{Qt::Key_Less, 226},
+    KeyCode{Qt::Key_Greater, 226},
+};
+
+// The Spanish layout's own keys, at the codes of the keys that carry them there (its
+// apostrophe sits at 219, the US one at 222).
+constexpr std::array kSpanishKeys{
+    KeyCode{Qt::Key_Dead_Grave, 186},   KeyCode{Qt::Key_Dead_Circumflex, 186},
+    KeyCode{Qt::Key_Ccedilla, 191},     KeyCode{Qt::Key_Ntilde, 192},
+    KeyCode{Qt::Key_Apostrophe, 219},   KeyCode{Qt::Key_masculine, 220},
+    KeyCode{Qt::Key_ordfeminine, 220},  KeyCode{Qt::Key_exclamdown, 221},
+    KeyCode{Qt::Key_questiondown, 221}, KeyCode{Qt::Key_Dead_Acute, 222},
+    KeyCode{Qt::Key_acute, 222},        KeyCode{Qt::Key_Dead_Diaeresis, 222},
 };
 
 constexpr int kVkDigit0 = 48;
@@ -45,12 +60,19 @@ constexpr int kVkLetterA = 65;
 constexpr int kVkF1 = 112;
 constexpr int kFunctionKeys = 12;  // F1..F12
 constexpr int kLetters = 26;
+constexpr int kVkOem8 = 223;  // any other key that types a character
 
 std::optional<int> lookUp(std::span<const KeyCode> table, int qtKey) {
   for (const KeyCode& entry : table) {
     if (entry.qtKey == qtKey) return entry.code;
   }
   return std::nullopt;
+}
+
+// A key that types a character: Qt names it by that character, or the event carries text.
+bool typesCharacter(const QKeyEvent& event) {
+  const int key = event.key();
+  return (key > 0 && key < Qt::Key_Escape) || !event.text().isEmpty();
 }
 
 bool isLetter(int key) { return key >= Qt::Key_A && key < Qt::Key_A + kLetters; }
@@ -66,9 +88,14 @@ int virtualKeyOf(const QKeyEvent& event) {
     return (keypad ? kVkNumpad0 : kVkDigit0) + (key - Qt::Key_0);
   if (isLetter(key)) return kVkLetterA + (key - Qt::Key_A);
   if (key >= Qt::Key_F1 && key < Qt::Key_F1 + kFunctionKeys) return kVkF1 + (key - Qt::Key_F1);
-  const std::optional<int> own = lookUp(
-      keypad ? std::span<const KeyCode>(kKeypadKeys) : std::span<const KeyCode>(kMainKeys), key);
-  return own.value_or(lookUp(kSharedKeys, key).value_or(0));
+  if (keypad) {
+    if (const std::optional<int> code = lookUp(kKeypadKeys, key)) return *code;
+  } else {
+    if (const std::optional<int> code = lookUp(kMainKeys, key)) return *code;
+    if (const std::optional<int> code = lookUp(kSpanishKeys, key)) return *code;
+  }
+  if (const std::optional<int> code = lookUp(kSharedKeys, key)) return *code;
+  return typesCharacter(event) ? kVkOem8 : 0;
 }
 
 int shiftStateOf(const QKeyEvent& event) {

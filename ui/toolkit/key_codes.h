@@ -5,8 +5,14 @@ class QKeyEvent;
 
 namespace tallybird::toolkit {
 
+// Shift state bits of the key handlers.
+inline constexpr int kShiftMask = 1;
+inline constexpr int kCtrlMask = 2;
+inline constexpr int kAltMask = 4;
+
 // The virtual key code of the key (65..90 letters, 37 Left, 39 Right, 112 F1, 9 Tab, 46 Delete,
-// 187 main "+", 107 keypad "+", 108 keypad separator, 17 Ctrl...), 0 for a key without one.
+// 187 main "+", 107 keypad "+", 108 keypad separator, 17 Ctrl, 186..226 punctuation...); 223 for
+// any other key that types a character, 0 for a key that types none and has no code.
 int virtualKeyOf(const QKeyEvent& event);
 
 // Shift bits: 1 Shift, 2 Ctrl, 4 Alt; a modifier key's own press includes its own bit.

@@ -28,14 +28,18 @@ class Label : public QLabel, public Control {
   using Control::width;
 
   std::u16string caption() const;
+  // Shows `caption` as plain text, fitted again after shrinkCaptionToFit; the same is a no-op.
   void setCaption(std::u16string_view caption);
   std::u16string toolTipText() const;
   void setToolTipText(std::u16string_view tip);
   Rgb backColor() const { return back_; }
+  // Fills the box with `colour` while the back style is opaque; the same colour is a no-op.
   void setBackColor(Rgb colour);
   Rgb foreColor() const { return fore_; }
+  // Draws the caption in `colour`; the same colour is a no-op.
   void setForeColor(Rgb colour);
   BackStyle backStyle() const { return style_; }
+  // Opaque fills the box with the back colour, transparent lets the container show around the text.
   void setBackStyle(BackStyle style);
   // Keeps the caption on one line inside the box: with the font set now as the largest, a
   // caption that does not fit is drawn smaller, down to a floor (a wider fallback font than

@@ -19,7 +19,9 @@ class Panel : public QWidget, public Control {
   using Control::width;
 
   Rgb backColor() const { return back_; }
+  // Fills the whole box with `colour`.
   void setBackColor(Rgb colour);
+  // Shows `tip` when the mouse rests over the panel; an empty tip shows none.
   void setToolTipText(std::u16string_view tip);
 
  private:

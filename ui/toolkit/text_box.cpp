@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "ui/toolkit/convert.h"
 #include "ui/toolkit/key_codes.h"
 
 namespace tallybird::toolkit {
@@ -66,10 +67,10 @@ QString shownText(std::u16string_view text) {
   return shown;
 }
 
-QColor colourOf(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
-
-bool isNavigationKey(int key) {
-  switch (key) {
+// The keys the widget still acts on with Ctrl held: the caret moves, and Ctrl+Insert, its copy
+// (Ctrl+Shift+Insert would be its paste).
+bool isWidgetKeyUnderCtrl(const QKeyEvent& event) {
+  switch (event.key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
@@ -79,6 +80,8 @@ bool isNavigationKey(int key) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
       return true;
+    case Qt::Key_Insert:
+      return !event.modifiers().testFlag(Qt::ShiftModifier);
     default:
       return false;
   }
@@ -163,8 +166,8 @@ std::u16string TextBox::selText() const {
 void TextBox::setBackColor(Rgb colour) {
   back_ = colour;
   QPalette colours = palette();
-  colours.setColor(QPalette::Base, colourOf(back_));
-  colours.setColor(QPalette::Text, colourOf(fore_));
+  colours.setColor(QPalette::Base, toQColor(back_));
+  colours.setColor(QPalette::Text, toQColor(fore_));
   setPalette(colours);
 }
 
@@ -275,8 +278,11 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
   event->accept();
   if (!raiseKeyHandlers(*event)) return;
   const Qt::KeyboardModifiers modifiers = event->modifiers();
-  // With Ctrl held the handlers decide alone; the widget only moves the caret.
-  if (modifiers.testFlag(Qt::ControlModifier) && !isNavigationKey(event->key())) return;
+  // With Ctrl held the handlers decide alone; the widget only moves the caret and copies.
+  // Ctrl+Alt is AltGr on some platforms: the character it reports is typed.
+  const bool ctrlWithoutAlt =
+      modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
+  if (ctrlWithoutAlt && !isWidgetKeyUnderCtrl(*event)) return;
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && modifiers.testFlag(Qt::ShiftModifier)) {
     // Shift+Enter breaks the line as Enter does, not with a break inside the paragraph.

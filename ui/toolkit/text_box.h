@@ -13,11 +13,6 @@
 
 namespace tallybird::toolkit {
 
-// Shift state bits of the key handlers.
-inline constexpr int kShiftMask = 1;
-inline constexpr int kCtrlMask = 2;
-inline constexpr int kAltMask = 4;
-
 class TextBox : public QPlainTextEdit, public Control {
   Q_OBJECT
  public:
@@ -40,9 +35,13 @@ class TextBox : public QPlainTextEdit, public Control {
   void setSelLength(int length);
   std::u16string selText() const;
 
+  // The colour behind the text.
   Rgb backColor() const { return back_; }
+  // Paints the box behind the text in `colour`; the text keeps its colour.
   void setBackColor(Rgb colour);
+  // The colour of the text.
   Rgb foreColor() const { return fore_; }
+  // Draws the text in `colour`; the back colour stays.
   void setForeColor(Rgb colour);
   // Centres every line (the help text).
   void setCentered(bool centered);

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include "ui/toolkit/control.h"
 #include "ui/toolkit/form.h"
@@ -19,6 +20,8 @@ class FormTest : public QObject {
   void resizedShouldFireOnFirstShowAndEachClientResize();
   void restoringFromMinimisedShouldFireResized();
   void captionAndBackColorShouldReachTheWindow();
+  void captionShouldShowInTheTitleBarExactlyAsSet_data();
+  void captionShouldShowInTheTitleBarExactlyAsSet();
 };
 
 void FormTest::geometryShouldReadBackInTwips() {
@@ -111,6 +114,38 @@ void FormTest::captionAndBackColorShouldReachTheWindow() {
   form.setBackColor({20, 20, 20});
   QCOMPARE(form.backColor(), (Rgb{20, 20, 20}));
   QCOMPARE(form.grab().toImage().pixelColor(10, 10), QColor(20, 20, 20));
+}
+
+void FormTest::captionShouldShowInTheTitleBarExactlyAsSet_data() {
+  QTest::addColumn<QString>("caption");
+
+  // Qt reads "[*]" in a title as the modified mark's place; a page's first word may hold it.
+  QTest::newRow("plain") << "Tallybird | Nuevo";
+  QTest::newRow("first word starting with [*]") << "Tallybird | [*]hola";
+  QTest::newRow("[*] alone") << "[*]";
+  QTest::newRow("[*][*]") << "Tallybird | [*][*]";
+  QTest::newRow("three in a row") << "Tallybird | [*][*][*]x";
+  QTest::newRow("apart") << "Tallybird | a[*]b[*]c";
+  QTest::newRow("nested brackets") << "Tallybird | [[*]*]";
+}
+
+void FormTest::captionShouldShowInTheTitleBarExactlyAsSet() {
+  QFETCH(QString, caption);
+  const std::u16string set = caption.toStdU16String();
+  Form form("frmEstand");
+  form.setCaption(set);  // before the window exists on the platform
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QCOMPARE(form.windowHandle()->title(), caption);  // what the title bar shows
+  QVERIFY(form.caption() == set);
+
+  form.setCaption(u"otro");
+  form.setCaption(set);  // on the shown window
+  QCOMPARE(form.windowHandle()->title(), caption);
+  QVERIFY(form.caption() == set);
+  // Marked modified, the window still puts no mark in place of a [*].
+  form.setWindowModified(true);
+  QCOMPARE(form.windowHandle()->title(), caption);
 }
 
 QTEST_MAIN(FormTest)

@@ -28,6 +28,8 @@ class KeyCodesTest : public QObject {
  private slots:
   void virtualKeyShouldBeTheClassicCode_data();
   void virtualKeyShouldBeTheClassicCode();
+  void anyOtherKeyThatTypesShouldHaveTheOem8Code_data();
+  void anyOtherKeyThatTypesShouldHaveTheOem8Code();
   void shiftStateShouldSetOneBitPerModifierIncludingTheModifiersOwnPress_data();
   void shiftStateShouldSetOneBitPerModifierIncludingTheModifiersOwnPress();
   void charCodeShouldBeTheCharacterTheKeyTypes_data();
@@ -83,7 +85,45 @@ void KeyCodesTest::virtualKeyShouldBeTheClassicCode_data() {
   QTest::newRow("Shift") << int(Qt::Key_Shift) << kNone << 16;
   QTest::newRow("Ctrl") << int(Qt::Key_Control) << kNone << 17;
   QTest::newRow("Alt") << int(Qt::Key_Alt) << kNone << 18;
-  QTest::newRow("a key without a classic code") << int(Qt::Key_Ntilde) << kNone << 0;
+  QTest::newRow("Menu has none") << int(Qt::Key_Menu) << kNone << 0;
+  QTest::newRow("Meta has none") << int(Qt::Key_Meta) << kNone << 0;
+
+  // The main keyboard's punctuation at the OEM codes, with or without Ctrl.
+  QTest::newRow(";") << int(Qt::Key_Semicolon) << kNone << 186;
+  QTest::newRow("Ctrl+,") << int(Qt::Key_Comma) << kCtrl << 188;
+  QTest::newRow("Ctrl+-") << int(Qt::Key_Minus) << kCtrl << 189;
+  QTest::newRow("main .") << int(Qt::Key_Period) << kNone << 190;
+  QTest::newRow("keypad .") << int(Qt::Key_Period) << kKeypad << 110;
+  QTest::newRow("main /") << int(Qt::Key_Slash) << kNone << 191;
+  QTest::newRow("Ctrl+main /") << int(Qt::Key_Slash) << kCtrl << 191;
+  QTest::newRow("keypad /") << int(Qt::Key_Slash) << kKeypad << 111;
+  QTest::newRow("`") << int(Qt::Key_QuoteLeft) << kNone << 192;
+  QTest::newRow("[") << int(Qt::Key_BracketLeft) << kNone << 219;
+  QTest::newRow("Ctrl+\\") << int(Qt::Key_Backslash) << kCtrl << 220;
+  QTest::newRow("]") << int(Qt::Key_BracketRight) << kNone << 221;
+  QTest::newRow("< (the European extra key)") << int(Qt::Key_Less) << kNone << 226;
+  QTest::newRow("Ctrl+<") << int(Qt::Key_Less) << kCtrl << 226;
+  QTest::newRow("> (Shift on the extra key)") << int(Qt::Key_Greater) << kShift << 226;
+
+  // The Spanish layout's own keys.
+  QTest::newRow("ñ") << int(Qt::Key_Ntilde) << kNone << 192;
+  QTest::newRow("Ctrl+ñ") << int(Qt::Key_Ntilde) << kCtrl << 192;
+  QTest::newRow("ç") << int(Qt::Key_Ccedilla) << kNone << 191;
+  QTest::newRow("Ctrl+ç") << int(Qt::Key_Ccedilla) << kCtrl << 191;
+  QTest::newRow("¡") << int(Qt::Key_exclamdown) << kNone << 221;
+  QTest::newRow("Ctrl+¡") << int(Qt::Key_exclamdown) << kCtrl << 221;
+  QTest::newRow("¿ (Shift+¡)") << int(Qt::Key_questiondown) << kShift << 221;
+  QTest::newRow("º") << int(Qt::Key_masculine) << kNone << 220;
+  QTest::newRow("ª (Shift+º)") << int(Qt::Key_ordfeminine) << kShift << 220;
+  QTest::newRow("' (Spanish place)") << int(Qt::Key_Apostrophe) << kNone << 219;
+  QTest::newRow("Ctrl+'") << int(Qt::Key_Apostrophe) << kCtrl << 219;
+  QTest::newRow("dead ´") << int(Qt::Key_Dead_Acute) << kNone << 222;
+  QTest::newRow("Ctrl+dead ´") << int(Qt::Key_Dead_Acute) << kCtrl << 222;
+  QTest::newRow("´") << int(Qt::Key_acute) << kNone << 222;
+  QTest::newRow("dead ¨ (Shift+´)") << int(Qt::Key_Dead_Diaeresis) << kShift << 222;
+  QTest::newRow("dead `") << int(Qt::Key_Dead_Grave) << kNone << 186;
+  QTest::newRow("Ctrl+dead `") << int(Qt::Key_Dead_Grave) << kCtrl << 186;
+  QTest::newRow("dead ^ (Shift+`)") << int(Qt::Key_Dead_Circumflex) << kShift << 186;
 }
 
 void KeyCodesTest::virtualKeyShouldBeTheClassicCode() {
@@ -91,6 +131,35 @@ void KeyCodesTest::virtualKeyShouldBeTheClassicCode() {
   QFETCH(Qt::KeyboardModifiers, modifiers);
   QFETCH(int, code);
   QCOMPARE(virtualKeyOf(press(key, modifiers)), code);
+}
+
+void KeyCodesTest::anyOtherKeyThatTypesShouldHaveTheOem8Code_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<int>("code");
+
+  QTest::newRow("é on a key of its own") << int(Qt::Key_Eacute) << kNone << "é" << 223;
+  QTest::newRow("Ctrl+é reported without text") << int(Qt::Key_Eacute) << kCtrl << "" << 223;
+  QTest::newRow("a Cyrillic letter") << 0x0416 << kNone << "ж" << 223;
+  QTest::newRow("Ctrl+Cyrillic letter") << 0x0416 << kCtrl << "" << 223;
+  QTest::newRow("! as Shift+1") << int(Qt::Key_Exclam) << kShift << "!" << 223;
+  QTest::newRow("a key Qt does not know, with text") << int(Qt::Key_unknown) << kNone << "€" << 223;
+  QTest::newRow("a key Qt does not know, without text") << int(Qt::Key_unknown) << kNone << "" << 0;
+  QTest::newRow("Menu reports no text") << int(Qt::Key_Menu) << kNone << "" << 0;
+  QTest::newRow("a key with a code keeps it") << int(Qt::Key_Ntilde) << kNone << "ñ" << 192;
+  QTest::newRow("main + keeps its code") << int(Qt::Key_Plus) << kCtrl << "+" << 187;
+  QTest::newRow("keypad * keeps its code") << int(Qt::Key_Asterisk) << kKeypad << "*" << 106;
+  QTest::newRow("Enter keeps its code") << int(Qt::Key_Return) << kNone << "\r" << 13;
+  QTest::newRow("Delete keeps its code") << int(Qt::Key_Delete) << kNone << "\x7f" << 46;
+}
+
+void KeyCodesTest::anyOtherKeyThatTypesShouldHaveTheOem8Code() {
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(QString, text);
+  QFETCH(int, code);
+  QCOMPARE(virtualKeyOf(press(key, modifiers, text)), code);
 }
 
 void KeyCodesTest::shiftStateShouldSetOneBitPerModifierIncludingTheModifiersOwnPress_data() {
@@ -144,6 +213,7 @@ void KeyCodesTest::charCodeShouldBeTheCharacterTheKeyTypes_data() {
   QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << kCtrl << "z" << 26;
   QTest::newRow("Ctrl+main + types nothing") << int(Qt::Key_Plus) << kCtrl << "+" << 0;
   QTest::newRow("Ctrl+1 types nothing") << int(Qt::Key_1) << kCtrl << "1" << 0;
+  QTest::newRow("Ctrl+ñ types nothing") << int(Qt::Key_Ntilde) << kCtrl << "ñ" << 0;
   QTest::newRow("AltGr as Ctrl+Alt types its character")
       << int(Qt::Key_2) << (kCtrl | kAlt) << "@" << 64;
   QTest::newRow("Delete types nothing") << int(Qt::Key_Delete) << kNone << "\x7f" << 0;

@@ -78,6 +78,7 @@ DropResult dropOnto(TextBox& box, const QMimeData& data,
 }
 constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
 constexpr Qt::KeyboardModifiers kShift = Qt::ShiftModifier;
+constexpr Qt::KeyboardModifiers kAlt = Qt::AltModifier;
 constexpr Qt::KeyboardModifiers kKeypad = Qt::KeypadModifier;
 
 QTestEventList clicks(const QString& text) {
@@ -199,6 +200,10 @@ void TextBoxTest::userEditShouldMapOntoTheTextAndRaiseChangedOncePerEdit_data() 
       << "ab" << 1 << 0 << none << click(Qt::Key_Return, kShift) << "a\r\nb" << 3 << 1;
   QTest::newRow("Tab stays a tab")
       << "ab" << 1 << 0 << none << click(Qt::Key_Tab) << "a\tb" << 2 << 1;
+  QTest::newRow("Ctrl+Alt (AltGr) types its character")
+      << "ab" << 1 << 0 << none << click(Qt::Key_At, kCtrl | kAlt) << "a@b" << 2 << 1;
+  QTest::newRow("Ctrl+Alt (AltGr) over a selection across a line break")
+      << "ab\r\ncd" << 1 << 4 << none << click(Qt::Key_At, kCtrl | kAlt) << "a@d" << 2 << 1;
   QTest::newRow("typing before a lone LF")
       << "a\nb" << 1 << 0 << none << clicks("X") << "aX\nb" << 2 << 1;
   QTest::newRow("typing after a lone CR")
@@ -521,21 +526,30 @@ void TextBoxTest::keyDownShouldComeWithTheKeyCodeAndShiftBits_data() {
   QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
   QTest::addColumn<int>("code");
   QTest::addColumn<int>("shift");
+  QTest::addColumn<QString>("text");  // what the platform reports; null: what QTest derives
 
-  QTest::newRow("Left") << int(Qt::Key_Left) << kNone << 37 << 0;
-  QTest::newRow("Shift+Left") << int(Qt::Key_Left) << kShift << 37 << 1;
-  QTest::newRow("Right") << int(Qt::Key_Right) << kNone << 39 << 0;
-  QTest::newRow("F1") << int(Qt::Key_F1) << kNone << 112 << 0;
-  QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << kCtrl << 112 << 2;
-  QTest::newRow("Tab") << int(Qt::Key_Tab) << kNone << 9 << 0;
-  QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << kCtrl << 9 << 2;
-  QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << kCtrl << 46 << 2;
-  QTest::newRow("Ctrl+main +") << int(Qt::Key_Plus) << kCtrl << 187 << 2;
-  QTest::newRow("Ctrl+keypad +") << int(Qt::Key_Plus) << (kCtrl | kKeypad) << 107 << 2;
-  QTest::newRow("Ctrl+keypad separator") << int(Qt::Key_Comma) << (kCtrl | kKeypad) << 108 << 2;
-  QTest::newRow("Ctrl+Shift+L") << int(Qt::Key_L) << (kCtrl | kShift) << 76 << 3;
-  QTest::newRow("the Ctrl key itself") << int(Qt::Key_Control) << kNone << 17 << 2;
-  QTest::newRow("the Shift key itself") << int(Qt::Key_Shift) << kNone << 16 << 1;
+  QTest::newRow("Left") << int(Qt::Key_Left) << kNone << 37 << 0 << QString();
+  QTest::newRow("Shift+Left") << int(Qt::Key_Left) << kShift << 37 << 1 << QString();
+  QTest::newRow("Right") << int(Qt::Key_Right) << kNone << 39 << 0 << QString();
+  QTest::newRow("F1") << int(Qt::Key_F1) << kNone << 112 << 0 << QString();
+  QTest::newRow("Ctrl+F1") << int(Qt::Key_F1) << kCtrl << 112 << 2 << QString();
+  QTest::newRow("Tab") << int(Qt::Key_Tab) << kNone << 9 << 0 << QString();
+  QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << kCtrl << 9 << 2 << QString();
+  QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << kCtrl << 46 << 2 << QString();
+  QTest::newRow("Ctrl+main +") << int(Qt::Key_Plus) << kCtrl << 187 << 2 << QString();
+  QTest::newRow("Ctrl+keypad +") << int(Qt::Key_Plus) << (kCtrl | kKeypad) << 107 << 2 << QString();
+  QTest::newRow("Ctrl+keypad separator")
+      << int(Qt::Key_Comma) << (kCtrl | kKeypad) << 108 << 2 << QString();
+  QTest::newRow("Ctrl+Shift+L") << int(Qt::Key_L) << (kCtrl | kShift) << 76 << 3 << QString();
+  QTest::newRow("the Ctrl key itself") << int(Qt::Key_Control) << kNone << 17 << 2 << QString();
+  QTest::newRow("Ctrl+ñ") << int(Qt::Key_Ntilde) << kCtrl << 192 << 2 << "ñ";
+  QTest::newRow("Ctrl+ç") << int(Qt::Key_Ccedilla) << kCtrl << 191 << 2 << "ç";
+  QTest::newRow("Ctrl+<") << int(Qt::Key_Less) << kCtrl << 226 << 2 << "<";
+  QTest::newRow("Ctrl+é, a key without a classic code")
+      << int(Qt::Key_Eacute) << kCtrl << 223 << 2 << "é";
+  QTest::newRow("Ctrl+Alt (AltGr) with a character")
+      << int(Qt::Key_2) << (kCtrl | kAlt) << 50 << 6 << "@";
+  QTest::newRow("the Shift key itself") << int(Qt::Key_Shift) << kNone << 16 << 1 << QString();
 }
 
 void TextBoxTest::keyDownShouldComeWithTheKeyCodeAndShiftBits() {
@@ -543,10 +557,15 @@ void TextBoxTest::keyDownShouldComeWithTheKeyCodeAndShiftBits() {
   QFETCH(Qt::KeyboardModifiers, modifiers);
   QFETCH(int, code);
   QFETCH(int, shift);
+  QFETCH(QString, text);
   QList<QPair<int, int>> downs;
   box().setKeyDownHandler([&](int& c, int s) { downs.append({c, s}); });
 
-  QTest::keyClick(&box(), Qt::Key(key), modifiers);
+  if (text.isNull()) {
+    QTest::keyClick(&box(), Qt::Key(key), modifiers);
+  } else {
+    QTest::sendKeyEvent(QTest::Click, &box(), Qt::Key(key), text, modifiers);
+  }
 
   QVERIFY(!downs.isEmpty());  // QTest presses the modifier keys first: the key is the last
   QCOMPARE(downs.last(), qMakePair(code, shift));
@@ -565,6 +584,8 @@ void TextBoxTest::keyPressShouldComeWithTheCharacterCode_data() {
   QTest::newRow("Ctrl+V") << int(Qt::Key_V) << kCtrl << QList<int>{22};
   QTest::newRow("Ctrl+E") << int(Qt::Key_E) << kCtrl << QList<int>{5};
   QTest::newRow("Ctrl+main + types nothing") << int(Qt::Key_Plus) << kCtrl << QList<int>{};
+  QTest::newRow("Ctrl+Alt (AltGr) types its character")
+      << int(Qt::Key_At) << (kCtrl | kAlt) << QList<int>{64};
   QTest::newRow("Left types nothing") << int(Qt::Key_Left) << kNone << QList<int>{};
   QTest::newRow("Delete types nothing") << int(Qt::Key_Delete) << kNone << QList<int>{};
   QTest::newRow("F1 types nothing") << int(Qt::Key_F1) << kNone << QList<int>{};
@@ -632,29 +653,33 @@ void TextBoxTest::ctrlKeysShouldDoNothingInTheWidget_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
   QTest::addColumn<QString>("text");  // what the platform reports the key typed
+  QTest::addColumn<bool>("copies");   // the widget copies the selection "bx"
 
-  QTest::newRow("Ctrl+Z undo") << int(Qt::Key_Z) << kCtrl << "z";
-  QTest::newRow("Ctrl+Y redo") << int(Qt::Key_Y) << kCtrl << "y";
-  QTest::newRow("Ctrl+A select all") << int(Qt::Key_A) << kCtrl << "a";
-  QTest::newRow("Ctrl+X cut") << int(Qt::Key_X) << kCtrl << "x";
-  QTest::newRow("Ctrl+C copy") << int(Qt::Key_C) << kCtrl << "c";
-  QTest::newRow("Ctrl+V paste") << int(Qt::Key_V) << kCtrl << "v";
-  QTest::newRow("Ctrl+K delete to the end of the line") << int(Qt::Key_K) << kCtrl << "k";
-  QTest::newRow("Ctrl+main +") << int(Qt::Key_Plus) << kCtrl << "+";
-  QTest::newRow("Ctrl+keypad +") << int(Qt::Key_Plus) << (kCtrl | kKeypad) << "+";
-  QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << kCtrl << "\b";
-  QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << kCtrl << "";
-  QTest::newRow("Ctrl+Insert copy") << int(Qt::Key_Insert) << kCtrl << "";
-  QTest::newRow("Ctrl+Shift+Insert") << int(Qt::Key_Insert) << (kCtrl | kShift) << "";
-  QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << kCtrl << "\r";
-  QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << kCtrl << "\t";
-  QTest::newRow("Ctrl+Shift+Z redo") << int(Qt::Key_Z) << (kCtrl | kShift) << "Z";
+  QTest::newRow("Ctrl+Z undo") << int(Qt::Key_Z) << kCtrl << "z" << false;
+  QTest::newRow("Ctrl+Y redo") << int(Qt::Key_Y) << kCtrl << "y" << false;
+  QTest::newRow("Ctrl+A select all") << int(Qt::Key_A) << kCtrl << "a" << false;
+  QTest::newRow("Ctrl+X cut") << int(Qt::Key_X) << kCtrl << "x" << false;
+  QTest::newRow("Ctrl+C copy") << int(Qt::Key_C) << kCtrl << "c" << false;
+  QTest::newRow("Ctrl+V paste") << int(Qt::Key_V) << kCtrl << "v" << false;
+  QTest::newRow("Ctrl+K delete to the end of the line") << int(Qt::Key_K) << kCtrl << "k" << false;
+  QTest::newRow("Ctrl+main +") << int(Qt::Key_Plus) << kCtrl << "+" << false;
+  QTest::newRow("Ctrl+keypad +") << int(Qt::Key_Plus) << (kCtrl | kKeypad) << "+" << false;
+  QTest::newRow("Ctrl+Backspace") << int(Qt::Key_Backspace) << kCtrl << "\b" << false;
+  QTest::newRow("Ctrl+Delete") << int(Qt::Key_Delete) << kCtrl << "" << false;
+  QTest::newRow("Ctrl+Insert copies the selection") << int(Qt::Key_Insert) << kCtrl << "" << true;
+  QTest::newRow("Ctrl+Shift+Insert") << int(Qt::Key_Insert) << (kCtrl | kShift) << "" << false;
+  QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << kCtrl << "\r" << false;
+  QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << kCtrl << "\t" << false;
+  QTest::newRow("Ctrl+ñ") << int(Qt::Key_Ntilde) << kCtrl << "ñ" << false;
+  QTest::newRow("Ctrl+Alt without a character") << int(Qt::Key_Z) << (kCtrl | kAlt) << "" << false;
+  QTest::newRow("Ctrl+Shift+Z redo") << int(Qt::Key_Z) << (kCtrl | kShift) << "Z" << false;
 }
 
 void TextBoxTest::ctrlKeysShouldDoNothingInTheWidget() {
   QFETCH(int, key);
   QFETCH(Qt::KeyboardModifiers, modifiers);
   QFETCH(QString, text);
+  QFETCH(bool, copies);
   box().setText(u"ab\r\ncd");
   box().setSelStart(2);
   QTest::keyClicks(&box(), QStringLiteral("x"));  // an edit left to undo
@@ -672,7 +697,8 @@ void TextBoxTest::ctrlKeysShouldDoNothingInTheWidget() {
   QCOMPARE(box().selStart(), 1);
   QCOMPARE(box().selLength(), 2);
   QCOMPARE(changes.count(), 0);
-  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clip"));
+  QCOMPARE(QApplication::clipboard()->text(),
+           copies ? QStringLiteral("bx") : QStringLiteral("clip"));
 }
 
 void TextBoxTest::ctrlNavigationKeysShouldStillMoveTheCaret_data() {

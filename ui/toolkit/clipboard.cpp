@@ -1,10 +1,14 @@
-#include "editing/clipboard.h"
+#include "ui/toolkit/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-namespace tallybird::editing {
+#include "ui/toolkit/convert.h"
 
+namespace tallybird::toolkit {
+
+// The text goes over as its own units: a leading U+FEFF or U+FFFE is a character of the page,
+// not a byte order mark.
 void copyToClipboard(std::u16string_view text) {
   QClipboard& clipboard = *QGuiApplication::clipboard();
   clipboard.clear();
@@ -14,11 +18,11 @@ void copyToClipboard(std::u16string_view text) {
     if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;
     lines += text[i];
   }
-  clipboard.setText(QString::fromStdU16String(lines));
+  clipboard.setText(toQString(lines));
 }
 
 std::u16string clipboardText() {
-  const std::u16string raw = QGuiApplication::clipboard()->text().toStdU16String();
+  const std::u16string raw = toU16(QGuiApplication::clipboard()->text());
   std::u16string text;
   text.reserve(raw.size());
   for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -32,4 +36,4 @@ std::u16string clipboardText() {
   return text;
 }
 
-}  // namespace tallybird::editing
+}  // namespace tallybird::toolkit

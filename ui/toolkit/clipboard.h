@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-namespace tallybird::editing {
+namespace tallybird::toolkit {
 
-// Empties the clipboard, then puts `text` on it with each CR LF as LF.
+// Empties the clipboard, then puts `text` on it unit for unit, with each CR LF as LF.
 void copyToClipboard(std::u16string_view text);
 
 // The clipboard's text with each CR LF, lone CR and lone LF as CR LF; empty when it holds none.
 std::u16string clipboardText();
 
-}  // namespace tallybird::editing
+}  // namespace tallybird::toolkit
