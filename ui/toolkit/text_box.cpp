@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "ui/toolkit/clipboard.h"
 #include "ui/toolkit/convert.h"
 #include "ui/toolkit/key_codes.h"
 
@@ -292,6 +293,12 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+QMimeData* TextBox::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;  // the widget takes it over
+  data->setText(clipboardForm(selText()));
+  return data;
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent* event) { acceptAsCopy(*event); }

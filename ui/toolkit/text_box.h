@@ -71,6 +71,9 @@ class TextBox : public QPlainTextEdit, public Control {
   // changed() once, after the widget has finished with the event.
   bool event(QEvent* event) override;
   bool viewportEvent(QEvent* event) override;
+  // What the widget's own copy, cut and drag carry: the selection of text(), as the clipboard
+  // takes it (a no-break space stays one, a CR LF becomes LF).
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
   // Maps one edit of the widget's document (in document positions) onto text().

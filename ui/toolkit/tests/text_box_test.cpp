@@ -136,6 +136,7 @@ class TextBoxTest : public QObject {
   void cancelledKeyShouldDoNothingInTheWidget();
   void ctrlKeysShouldDoNothingInTheWidget_data();
   void ctrlKeysShouldDoNothingInTheWidget();
+  void theWidgetsOwnCopyShouldCarryTheTextAsOwned();
   void ctrlNavigationKeysShouldStillMoveTheCaret_data();
   void ctrlNavigationKeysShouldStillMoveTheCaret();
   void windowShortcutsShouldNotTakeKeysFromTheBox();
@@ -699,6 +700,13 @@ void TextBoxTest::ctrlKeysShouldDoNothingInTheWidget() {
   QCOMPARE(changes.count(), 0);
   QCOMPARE(QApplication::clipboard()->text(),
            copies ? QStringLiteral("bx") : QStringLiteral("clip"));
+}
+
+void TextBoxTest::theWidgetsOwnCopyShouldCarryTheTextAsOwned() {
+  box().setText(u"a\u00A0b\r\nc\rd");
+  box().selectAll();
+  box().copy();  // as the context menu's copy and Ctrl+Insert do
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\u00A0b\nc\rd"));
 }
 
 void TextBoxTest::ctrlNavigationKeysShouldStillMoveTheCaret_data() {
