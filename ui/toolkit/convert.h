@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 #include <QString>
 #include <QStringView>
+#include <QWidget>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,14 @@ inline QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b)
 inline Rgb toRgb(const QColor& colour) {
   return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
              static_cast<std::uint8_t>(colour.blue())};
+}
+
+// Sets `role` of `widget`'s palette to `colour` and repaints it.
+inline void setPaletteColour(QWidget& widget, QPalette::ColorRole role, Rgb colour) {
+  QPalette colours = widget.palette();
+  colours.setColor(role, toQColor(colour));
+  widget.setPalette(colours);
+  widget.update();
 }
 
 }  // namespace tallybird::toolkit

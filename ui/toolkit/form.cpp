@@ -60,10 +60,7 @@ void Form::setCaption(std::u16string_view caption) {
 
 void Form::setBackColor(Rgb colour) {
   back_ = colour;
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, toQColor(colour));
-  setPalette(colours);
-  update();
+  setPaletteColour(*this, QPalette::Window, colour);
 }
 
 int Form::screenWidth() const { return toTwips(screen()->geometry().width()); }

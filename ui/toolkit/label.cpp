@@ -99,12 +99,9 @@ void Label::setBackStyle(BackStyle style) {
 
 // A transparent label paints no background at all, so its container shows around the text.
 void Label::applyColours() {
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, toQColor(back_));
-  colours.setColor(QPalette::WindowText, toQColor(fore_));
-  setPalette(colours);
+  setPaletteColour(*this, QPalette::Window, back_);
+  setPaletteColour(*this, QPalette::WindowText, fore_);
   setAutoFillBackground(style_ == BackStyle::Opaque);
-  update();
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {

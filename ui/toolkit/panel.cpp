@@ -17,10 +17,7 @@ Panel::Panel(QWidget* parent, const QString& objectName)
 
 void Panel::setBackColor(Rgb colour) {
   back_ = colour;
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, toQColor(colour));
-  setPalette(colours);
-  update();
+  setPaletteColour(*this, QPalette::Window, colour);
 }
 
 void Panel::setToolTipText(std::u16string_view tip) { setToolTip(toQString(tip)); }

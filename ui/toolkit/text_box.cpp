@@ -166,10 +166,8 @@ std::u16string TextBox::selText() const {
 
 void TextBox::setBackColor(Rgb colour) {
   back_ = colour;
-  QPalette colours = palette();
-  colours.setColor(QPalette::Base, toQColor(back_));
-  colours.setColor(QPalette::Text, toQColor(fore_));
-  setPalette(colours);
+  setPaletteColour(*this, QPalette::Base, back_);
+  setPaletteColour(*this, QPalette::Text, fore_);
 }
 
 void TextBox::setForeColor(Rgb colour) {
