@@ -1,13 +1,26 @@
-// Tallybird: the application object and the splash window, which opens the first editor.
+// Tallybird: the command line, the application object and the splash window, which opens the
+// first editor.
 #include <QApplication>
 
+#include "ui/command_line.h"
 #include "ui/frm_inicio.h"
 #include "ui/toolkit/application.h"
 
 int main(int argc, char* argv[]) {
+  using namespace tallybird;
+  // Help and version answer before Qt starts, so they need no display.
+  const ui::CommandLine early =
+      ui::readCommandLine(ui::argumentsOf(argc, argv), ui::QtOptions::Present);
+  if (!early.startWindow) return ui::report(early);
+
   QApplication app(argc, argv);
-  tallybird::toolkit::setUpApplication(app);
-  tallybird::ui::FrmInicio frmInicio;
+  const ui::CommandLine command =
+      ui::readCommandLine(QApplication::arguments(), ui::QtOptions::Removed);
+  ui::report(command);
+  if (!command.startWindow) return command.exitCode;
+
+  toolkit::setUpApplication(app);
+  ui::FrmInicio frmInicio(command.files);
   frmInicio.show();
   return app.exec();
 }

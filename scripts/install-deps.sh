@@ -13,6 +13,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   # printing tests: a CUPS scheduler with a PDF printer, and pdftotext to read the PDF back
   cups printer-driver-cups-pdf poppler-utils
+  # the install checks and the .deb: validators of the desktop entry and the metainfo, and
+  # dpkg-shlibdeps
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

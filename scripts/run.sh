@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Tallybird and starts the editor.
+# Installs what is missing, builds Tallybird optimised (the release preset) and starts the editor.
+# The tests keep their own debug build (scripts/test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
@@ -7,6 +8,6 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   exit 1
 fi
 scripts/install-deps.sh
-cmake --preset default
-cmake --build --preset default --target tallybird
-exec build/default/tallybird
+cmake --preset release
+cmake --build --preset release --target tallybird
+exec build/release/tallybird

@@ -1,14 +1,12 @@
-// The program's icon, drawn in code: four tally strokes crossed by a fifth on a blue tile.
+// The program's icon: four tally strokes crossed by a fifth on a blue tile. Its images are the
+// same files the installed launcher shows, compiled into the program.
 #pragma once
 
 #include <QIcon>
 
 namespace tallybird::ui {
 
-// The editor windows' icon: one 32 x 32 image.
-QIcon editorIcon();
-
-// The program's icon in six sizes, 16 x 16 to 256 x 256 (the splash window's).
+// The program's icon in seven sizes, 16 x 16 to 256 x 256: every window's and the about box's.
 QIcon programIcon();
 
 }  // namespace tallybird::ui

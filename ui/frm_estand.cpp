@@ -27,8 +27,8 @@ FrmEstand::FrmEstand()
     : Form("frmEstand"),
       editor_({controls_.txtCont, controls_.lblTab, controls_.tmrCont}, makeHooks(),
               systemTextLocale(), *this),
-      saveFolder_(files::programFolder()) {
-  setWindowIcon(editorIcon());
+      saveFolder_(files::chooseSaveFolder(files::programFolder())) {
+  setWindowIcon(programIcon());
   setCaption(kCaptionAtCreation);
   setClientSize(kClientWidthAtCreation, kClientHeightAtCreation);
   setLeft(0);
@@ -36,9 +36,7 @@ FrmEstand::FrmEstand()
   load();
   connect(this, &Form::resized, this, &FrmEstand::layoutPass);
   editing::connectEditing(editor_);
-  controls_.txtCont.setDropHandler([this](const QStringList& paths) {
-    files::dropFiles(controls_.txtCont, editor_.state, paths);
-  });
+  controls_.txtCont.setDropHandler([this](const QStringList& paths) { dropFiles(paths); });
   connectCommands();
 }
 
@@ -58,7 +56,13 @@ editing::EditorHooks FrmEstand::makeHooks() {
 }
 
 files::SaveResult FrmEstand::savePage() {
-  return files::eSave(editor_.state, controls_.txtCont.text(), saveFolder_, this);
+  // A save that names no file makes no folder either.
+  if (!editor_.state.docName.empty()) files::makeForSave(saveFolder_);
+  return files::eSave(editor_.state, controls_.txtCont.text(), saveFolder_.path, this);
+}
+
+void FrmEstand::dropFiles(const QStringList& paths) {
+  files::dropFiles(controls_.txtCont, editor_.state, paths);
 }
 
 SchemeTargets FrmEstand::schemeTargets() {

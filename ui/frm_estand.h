@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "editing/editor.h"
 #include "files/save.h"
+#include "files/save_folder.h"
 #include "ui/estand_controls.h"
 #include "ui/schemes.h"
 #include "ui/toolkit/form.h"
@@ -41,10 +43,12 @@ class FrmEstand : public toolkit::Form {
   void closeHelp();
   // Shows the about box over this window: the version information and this window's icon.
   void eAbout();
+  // The drop of the files at `paths` on the page on screen: their text replaces the page's.
+  void dropFiles(const QStringList& paths);
 
-  // The folder pages are saved to: the program's folder unless set.
-  const QString& saveFolder() const { return saveFolder_; }
-  void setSaveFolder(QString folder) { saveFolder_ = std::move(folder); }
+  // The folder pages are saved to: the one chosen for the program's folder unless set.
+  const files::SaveFolder& saveFolder() const { return saveFolder_; }
+  void setSaveFolder(files::SaveFolder folder) { saveFolder_ = std::move(folder); }
 
  private:
   // Runs once, before the window is first shown.
@@ -76,7 +80,7 @@ class FrmEstand : public toolkit::Form {
 
   EstandControls controls_{*this};
   editing::Editor editor_;
-  QString saveFolder_;
+  files::SaveFolder saveFolder_;
 };
 
 // Creates an editor window that is deleted when it closes, runs its Load step and shows it.

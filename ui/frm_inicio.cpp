@@ -22,7 +22,8 @@ constexpr int kLineThickness = 3;  // px
 
 }  // namespace
 
-FrmInicio::FrmInicio() : Form("frmInicio"), lnGo(this, "lnGo", kLineThickness) {
+FrmInicio::FrmInicio(QStringList startFiles)
+    : Form("frmInicio"), lnGo(this, "lnGo", kLineThickness), startFiles_(std::move(startFiles)) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);  // a thin border and no title bar
   setWindowIcon(programIcon());
   setClientSize(kClientWidth, kClientHeight);
@@ -96,7 +97,8 @@ void FrmInicio::onTimer1() {
 }
 
 void FrmInicio::eGoForm() {
-  openEditorWindow();
+  FrmEstand& editor = openEditorWindow();
+  if (!startFiles_.isEmpty()) editor.dropFiles(startFiles_);
   Timer1.stop();
   close();
 }

@@ -2,6 +2,7 @@
 // 21st tick it opens the default editor window and closes; its "x" ends the program.
 #pragma once
 
+#include <QStringList>
 #include <QTimer>
 #include <cstdint>
 
@@ -19,10 +20,11 @@ class FrmInicio : public toolkit::Form {
   Q_OBJECT
  public:
   // Creates the splash fixed in the centre of the screen, without a title bar, its timer
-  // running; it is not shown yet.
-  FrmInicio();
+  // running; it is not shown yet. `startFiles` go into the default editor window's page.
+  explicit FrmInicio(QStringList startFiles = {});
 
-  // Opens the default editor window, then closes the splash and stops its timer.
+  // Opens the default editor window and drops the start files on its page, then closes the
+  // splash and stops its timer.
   void eGoForm();
   // Ticks handled so far.
   std::int16_t splashTicks() const { return splashTicks_; }
@@ -38,6 +40,7 @@ class FrmInicio : public toolkit::Form {
   toolkit::Label lblEsc{this, "lblEsc"};
   toolkit::Label lblName{this, "lblName"};
   std::int16_t splashTicks_ = 0;
+  QStringList startFiles_;
 };
 
 }  // namespace tallybird::ui

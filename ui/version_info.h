@@ -10,6 +10,9 @@ inline constexpr const char* kCompanyName = "Brindlewood";
 inline constexpr const char* kProductName = "Tallybird";
 inline constexpr const char* kApplicationTitle = "Tallybird";
 
+// The version, "<major>.<minor>.<revision>".
+QString versionNumber();
+
 // The about box's text: the company, CR LF, then the product and its version,
 // "Tallybird: Versión <major>.<minor>.<revision>".
 QString aboutText();

@@ -34,7 +34,7 @@ class AboutBoxTest : public QObject {
   void theDialogShouldShowTitleTextAndIconWithOneAceptarButton() {
     QWidget owner;
     owner.show();
-    const QIcon icon = editorIcon();
+    const QIcon icon = programIcon();
     Seen seen;
     QTimer poll;
     const QDeadlineTimer deadline(kGiveUpMs);

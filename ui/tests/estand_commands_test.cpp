@@ -42,7 +42,7 @@ const Message kPrintQuestion{
 // An editor window on screen, active, whose pages are saved to a folder of its own.
 struct ShownWindow {
   ShownWindow() {
-    window.setSaveFolder(folder.path());
+    window.setSaveFolder({folder.path()});
     window.show();
     active = QTest::qWaitForWindowActive(&window);
   }
@@ -203,7 +203,7 @@ class EstandCommandsTest : public QObject {
   void aFailingSaveShouldBeReportedOnceAndLeaveTheToolbarOpen() {
     ShownWindow shown;
     FrmEstand& window = shown.window;
-    window.setSaveFolder(shown.folder.filePath("gone"));
+    window.setSaveFolder({shown.folder.filePath("gone")});
     type(window, "Hola mundo");
     ScriptedMessages boxes;
 

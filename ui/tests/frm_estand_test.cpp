@@ -1,6 +1,5 @@
 // The editor window as it opens: its Load step, its controls, its hooks and new windows.
 #include <QAccessible>
-#include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -312,13 +311,38 @@ class FrmEstandTest : public QObject {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     FrmEstand window;
-    window.setSaveFolder(folder.path());
+    window.setSaveFolder({folder.path()});
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto& page = control<TextBox>(window, "txtCont");
     QTest::keyClicks(&page, "Hola mundo");
     QTest::keyClick(&page, Qt::Key_G, Qt::ControlModifier);
     QVERIFY(QFile::exists(folder.filePath("Hola.txt")));
+  }
+
+  void pagesShouldBeSavedInTheProgramsFolderWhereTheUserMayCreateFiles() {
+    FrmEstand window;  // the test runs from its build folder
+    QCOMPARE(window.saveFolder().path, QCoreApplication::applicationDirPath());
+    QVERIFY(!window.saveFolder().makeOnSave);
+  }
+
+  void theDocumentsFolderShouldBeMadeByTheFirstSaveThatWritesAFile() {
+    QTemporaryDir home;
+    const QString documents = home.filePath("Documentos/Tallybird");
+    FrmEstand window;
+    window.setSaveFolder({documents, true});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto& page = control<TextBox>(window, "txtCont");
+    QTest::keyClick(&page, Qt::Key_G, Qt::ControlModifier);  // no text to name a file after
+    QVERIFY(!QFileInfo::exists(documents));
+
+    QTest::keyClicks(&page, "Hola mundo");
+    QTest::keyClick(&page, Qt::Key_G, Qt::ControlModifier);
+
+    QFile saved(documents + "/Hola.txt");
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("Hola mundo\r\n"));
   }
 
   void ctrlPShouldAskBeforePrintingAndPrintNothingOnNo() {
@@ -343,13 +367,7 @@ class FrmEstandTest : public QObject {
     auto& page = control<TextBox>(window, "txtCont");
     page.setText(u"antes");
 
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(file.fileName())});
-    const QPoint at = page.viewport()->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(page.viewport(), &enter);
-    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(page.viewport(), &drop);
+    dropFilesOn(page, {file.fileName()});
 
     QCOMPARE(qs(page.text()), QString("uno dos\r\ntres"));
     QCOMPARE(window.windowTitle(), QString("Tallybird | uno"));

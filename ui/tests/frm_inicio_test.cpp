@@ -1,7 +1,10 @@
-// The splash window: its look, the growing line, the editor opening on the 21st tick and its
-// "x" ending the program. Ticks are driven by hand, never by the clock.
+// The splash window: its look, the growing line, the editor opening on the 21st tick with the
+// files named at start in its page, and its "x" ending the program. Ticks are driven by hand,
+// never by the clock.
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "ui/command_line.h"
 #include "ui/frm_inicio.h"
 #include "ui/tests/window_support.h"
 
@@ -85,6 +88,41 @@ class FrmInicioTest : public QObject {
     QVERIFY(!splash.isVisible());
     QVERIFY(!timer1(splash).isActive());
     QCOMPARE(control<toolkit::Line>(splash, "lnGo").x2(), 15 + 20 * 400);
+    QVERIFY(windows[0]->controls().txtCont.text().empty());
+  }
+
+  // Through the start-up path: the command line read, the splash, its 21st tick.
+  void filesNamedAtStartShouldFillTheFirstWindowsPagesAsTheirDropWould() {
+    QTemporaryDir dir;
+    const QString first = dir.filePath("uno.txt");
+    const QString second = dir.filePath("dos.txt");
+    QFile a(first);
+    QFile b(second);
+    QVERIFY(a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly));
+    a.write("Primero\r\nsigue");
+    b.write(QByteArray(12000, 'x') + "\r\nfin\r\n");  // more than a page
+    a.close();
+    b.close();
+    const CommandLine command = readCommandLine(
+        {"tallybird", first, dir.filePath("falta.txt"), second}, QtOptions::Removed);
+    FrmEstand dropped;
+    dropFilesOn(dropped.controls().txtCont, {first, second});
+
+    FrmInicio splash(command.files);
+    splash.show();
+    timer1(splash).stop();
+    tick(splash, 21);
+
+    const std::vector<FrmEstand*> windows = editorWindows();
+    QCOMPARE(windows.size(), std::size_t{2});
+    FrmEstand& opened = *otherEditorWindow(dropped);
+    const EditorState& state = opened.editor().state;
+    QCOMPARE(state.tabLast, std::int16_t{1});
+    QCOMPARE(state.pageText, dropped.editor().state.pageText);
+    QCOMPARE(state.tabCurrent, dropped.editor().state.tabCurrent);
+    QCOMPARE(opened.controls().txtCont.text(), dropped.controls().txtCont.text());
+    QCOMPARE(opened.controls().txtCont.selStart(), dropped.controls().txtCont.selStart());
+    QCOMPARE(opened.windowTitle(), QString("Tallybird | Primero"));
   }
 
   void xShouldEndTheProgramWithoutOpeningTheEditor() {

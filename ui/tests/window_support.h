@@ -1,12 +1,14 @@
 // What the window tests share: finding controls by name, the open editor windows, running a
-// pending recount, counting program ends, and resizing a window's client area as the desktop
-// would.
+// pending recount, counting program ends, resizing a window's client area as the desktop would,
+// and dropping files from a file manager.
 #pragma once
 
 #include <QApplication>
+#include <QMimeData>
 #include <QPoint>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <cstdlib>
 #include <utility>
@@ -116,6 +118,19 @@ inline bool resizeClient(toolkit::Form& window, int width, int height) {
       [&] { return window.scaleWidth() == width && window.scaleHeight() == height; });
   QCoreApplication::processEvents();
   return done;
+}
+
+// Drags the files at `paths` over `box` and drops them in its middle, as a file manager does.
+inline void dropFilesOn(toolkit::TextBox& box, const QStringList& paths) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  data.setUrls(urls);
+  const QPoint at = box.viewport()->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(box.viewport(), &enter);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(box.viewport(), &drop);
 }
 
 }  // namespace tallybird::ui::testing

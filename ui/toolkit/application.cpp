@@ -15,6 +15,7 @@ void setUpApplication(QApplication& app) {
     QApplication::installTranslator(translator);
   }
   QApplication::setApplicationName(QStringLiteral("Tallybird"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(TALLYBIRD_APP_ID));
 }
 
 }  // namespace tallybird::toolkit

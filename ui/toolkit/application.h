@@ -6,7 +6,8 @@ class QApplication;
 namespace tallybird::toolkit {
 
 // Loads Qt's Spanish translations, so the widgets' own texts (the text box's context menu)
-// read in Spanish, and names the application "Tallybird".
+// read in Spanish, names the application "Tallybird" and gives the desktop the name of its
+// desktop entry, so its windows are grouped under the launcher's icon.
 void setUpApplication(QApplication& app);
 
 }  // namespace tallybird::toolkit

@@ -1,4 +1,5 @@
-// The application set-up: the name "Tallybird" and Qt's own widget texts in Spanish.
+// The application set-up: the name "Tallybird", the desktop entry's name and Qt's own widget
+// texts in Spanish.
 #include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -20,6 +21,7 @@ void ApplicationTest::setUpShouldNameApplicationAndKeepTitlesAsSet() {
   setUpApplication(*qApp);
   QCOMPARE(QApplication::applicationName(), QString("Tallybird"));
   QCOMPARE(QApplication::applicationDisplayName(), QString("Tallybird"));
+  QCOMPARE(QGuiApplication::desktopFileName(), QString("com.brindlewood.Tallybird"));
 }
 
 void ApplicationTest::textBoxContextMenuShouldReadInSpanish() {

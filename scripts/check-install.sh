@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Checks Tallybird as a user gets it, from the release build (cmake --preset release and
+# cmake --build --preset release first): the tree `cmake --install` makes in a temporary
+# prefix, and the .deb that `cpack --preset deb` makes, unpacked. In both trees the desktop
+# entry and the metainfo pass their validators and carry one application id with the icon, the
+# icon is there at every size, and the program answers --version without a display. The .deb's
+# control fields are checked, and it must hold the same files as the install.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build/release
+sizes=(16 24 32 48 64 128 256)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "check-install: $*" >&2
+  exit 1
+}
+
+# "<width>x<height>" of a PNG, read from its header.
+png_size() {
+  local b
+  read -ra b < <(od -An -tu1 -j16 -N8 "$1")
+  echo "$((b[0] << 24 | b[1] << 16 | b[2] << 8 | b[3]))x$((b[4] << 24 | b[5] << 16 | b[6] << 8 | b[7]))"
+}
+
+# Checks the tree installed under the prefix $1.
+check_tree() {
+  local prefix=$1 entries id
+  entries=("$prefix"/share/applications/*.desktop)
+  ((${#entries[@]} == 1)) || fail "not one desktop entry in $prefix/share/applications"
+  id=$(basename "${entries[0]}" .desktop)
+  desktop-file-validate "${entries[0]}"
+  grep -qx "Icon=$id" "${entries[0]}" || fail "the desktop entry's icon is not $id"
+  grep -qx 'Exec=tallybird %F' "${entries[0]}" || fail "the desktop entry does not run tallybird %F"
+
+  local metainfo=$prefix/share/metainfo/$id.metainfo.xml
+  appstreamcli validate --no-net "$metainfo"
+  grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $id.desktop"
+
+  local icons=$prefix/share/icons/hicolor size png
+  [[ -s $icons/scalable/apps/$id.svg ]] || fail "no scalable icon $id.svg"
+  for size in "${sizes[@]}"; do
+    png=$icons/${size}x${size}/apps/$id.png
+    [[ -f $png ]] || fail "no icon $png"
+    [[ $(png_size "$png") == "${size}x${size}" ]] || fail "$png is $(png_size "$png")"
+  done
+
+  zcat "$prefix/share/man/man1/tallybird.1.gz" | grep -q "^\.TH TALLYBIRD 1 .*\"Tallybird $version\"" ||
+    fail "the man page does not name version $version"
+  grep -q '^MIT License' "$prefix/share/doc/tallybird/copyright" || fail "no licence"
+
+  local answer
+  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/tallybird" --version)
+  [[ $answer == "Tallybird $version" ]] || fail "--version answered '$answer'"
+  echo "check-install: $prefix is complete ($id)"
+}
+
+cmake --install "$build" --prefix "$work/prefix"
+check_tree "$work/prefix"
+
+cpack --preset deb
+deb=build/package/tallybird_${version}_$(dpkg --print-architecture).deb
+field() { dpkg-deb --field "$deb" "$1"; }
+[[ $(field Package) == tallybird ]] || fail "Package is '$(field Package)'"
+[[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)'"
+[[ $(field Section) == editors ]] || fail "Section is '$(field Section)'"
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
+[[ $(field Description | wc -l) -ge 2 ]] || fail "the description has no long text"
+for dependency in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins libc6; do
+  [[ $(field Depends) == *"$dependency"* ]] || fail "Depends lacks $dependency: $(field Depends)"
+done
+
+dpkg-deb --extract "$deb" "$work/root"
+check_tree "$work/root/usr"
+diff <(cd "$work/prefix" && find . -type f | sort) <(cd "$work/root/usr" && find . -type f | sort) ||
+  fail "the .deb and the install hold different files"
+echo "check-install: $deb is complete"
