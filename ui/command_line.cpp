@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -47,12 +48,15 @@ QStringList namesOf(const TerminalOption& option) {
   return names << QString::fromUtf8(option.longName);
 }
 
+// An option's name as it is typed: "-h", "--help".
+QString dashed(const QString& name) {
+  return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
 // "-h, --help" as the help lists it.
 QString shownNames(const TerminalOption& option) {
   QStringList shown;
-  for (const QString& name : namesOf(option)) {
-    shown << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-  }
+  for (const QString& name : namesOf(option)) shown << dashed(name);
   return shown.join(QStringLiteral(", "));
 }
 
@@ -78,12 +82,11 @@ CommandLine versionAnswer(const QCommandLineParser&) {
 }
 
 CommandLine unknownOption(const QString& name) {
-  const QString dashes = name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
   return {.startWindow = false,
           .exitCode = kUsageError,
-          .err = QStringLiteral("tallybird: opción desconocida: %1%2\n"
+          .err = QStringLiteral("tallybird: opción desconocida: %1\n"
                                 "Pruebe «tallybird --help» para ver las opciones.\n")
-                     .arg(dashes, name)};
+                     .arg(dashed(name))};
 }
 
 }  // namespace
