@@ -6,7 +6,8 @@
 
 namespace tallybird::ui {
 
-// The program's icon in seven sizes, 16 x 16 to 256 x 256: every window's and the about box's.
+// The program's icon in seven sizes, 16 x 16 to 256 x 256: the application's, every window's and
+// the about box's.
 QIcon programIcon();
 
 }  // namespace tallybird::ui
