@@ -31,12 +31,11 @@ bool gatherFile(const QString& path, DropText& text) {
   EncodingRule rule;
   std::string bytes;
   bool whole = false;
-  while (!whole) {
-    const std::size_t limit = bytesToRead(text.room(), rule);
+  while (!whole && bytes.size() < bytesToRead(text.room(), rule)) {
+    // Whole chunks: some files of /proc take reads of whole records only.
     const std::size_t start = bytes.size();
-    if (start >= limit) break;
-    bytes.resize(start + std::min(kChunk, limit - start));
-    const std::ptrdiff_t got = file->read(bytes.data() + start, bytes.size() - start);
+    bytes.resize(start + kChunk);
+    const std::ptrdiff_t got = file->read(bytes.data() + start, kChunk);
     if (got < 0) return false;
     bytes.resize(start + static_cast<std::size_t>(got));
     whole = got == 0;
