@@ -8,19 +8,16 @@ namespace tallybird::files {
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;  // bytes read at a time
-// Bytes of one kept character at the most: three in UTF-8 (a four-byte sequence gives two),
-// one in Windows-1252.
-constexpr std::size_t kUtf8BytesPerChar = 3;
-// Bytes beyond those: a byte order mark, a sequence cut at the end, and what tells whether a
-// line end at the cut is the file's last.
+// Characters read beyond those the text can still keep: a byte order mark, a sequence cut at
+// the end, and what tells whether a line end at the cut is the file's last.
 constexpr std::size_t kSlack = 16;
 
-// How many bytes of a file can still matter to a text with `room` characters to go, as far
-// as `rule` has decided the encoding.
-std::size_t bytesToRead(std::size_t room, const EncodingRule& rule) {
-  if (room == 0) return 0;
-  const bool oneBytePerChar = rule.settled() && rule.decide(false) == Encoding::Windows1252;
-  return room * (oneBytePerChar ? 1 : kUtf8BytesPerChar) + kSlack;
+// Whether `bytes` bytes of a file, fed to `rule`, cover all a text with `room` characters to
+// go can keep of it: as many characters as UTF-8, or as many bytes once it is Windows-1252.
+bool readEnough(std::size_t room, const EncodingRule& rule, std::size_t bytes) {
+  if (room == 0) return true;
+  const std::size_t need = room + kSlack;
+  return rule.decide(false) == Encoding::Windows1252 ? bytes >= need : rule.utf8Chars() >= need;
 }
 
 // Adds one file to `text`. Only what the text can still keep is read, with the encoding
@@ -31,7 +28,7 @@ bool gatherFile(const QString& path, DropText& text) {
   EncodingRule rule;
   std::string bytes;
   bool whole = false;
-  while (!whole && bytes.size() < bytesToRead(text.room(), rule)) {
+  while (!whole && !readEnough(text.room(), rule, bytes.size())) {
     // Whole chunks: some files of /proc take reads of whole records only.
     const std::size_t start = bytes.size();
     bytes.resize(start + kChunk);
@@ -42,7 +39,9 @@ bool gatherFile(const QString& path, DropText& text) {
     rule.feed(std::string_view(bytes).substr(start));
   }
   FileDecoder decoder(rule.decide(whole), text);
-  decoder.feed(bytes);
+  for (std::size_t at = 0; at < bytes.size() && !text.full(); at += kChunk) {
+    decoder.feed(std::string_view(bytes).substr(at, kChunk));
+  }
   decoder.finish();
   return true;
 }

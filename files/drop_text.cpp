@@ -12,6 +12,7 @@ constexpr char16_t kLf = u'\n';
 constexpr char16_t kByteOrderMark = 0xFEFF;
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kCrLf = "\r\n";
+constexpr std::u16string_view kCrLfUnits = u"\r\n";
 constexpr char16_t kFirstNonAscii = 0x80;
 constexpr char16_t kLastTwoByteUtf8 = 0x07FF;
 constexpr std::size_t kLongestCut = 3;  // bytes of a four-byte sequence a chunk can leave cut
@@ -53,30 +54,31 @@ std::size_t cutSequenceStart(std::string_view bytes) {
 
 }  // namespace
 
-void DropText::append(char16_t c) {
-  if (full()) return;
-  text_.push_back(c);
-  ++kept_;
+void DropText::append(std::u16string_view chars) {
+  const std::size_t n = std::min(chars.size(), room());
+  text_.append(chars.substr(0, n));
+  kept_ += n;
 }
 
 void DropText::put(std::u16string_view chars) {
-  for (char16_t c : chars) {
-    if (full()) return;
+  while (!chars.empty() && !full()) {
+    const char16_t c = chars.front();
     if (c == kLf && afterCr_) {
       afterCr_ = false;
+      chars.remove_prefix(1);
       continue;
     }
     afterCr_ = c == kCr;
-    if (pendingLineEnd_) {
-      pendingLineEnd_ = false;
-      append(kCr);
-      append(kLf);
-    }
+    if (std::exchange(pendingLineEnd_, false)) append(kCrLfUnits);
     if (c == kCr || c == kLf) {
       pendingLineEnd_ = true;
-    } else {
-      append(c);
+      chars.remove_prefix(1);
+      continue;
     }
+    // The characters up to the next line end, at once.
+    const std::size_t line = std::min(chars.find_first_of(kCrLfUnits), chars.size());
+    append(chars.substr(0, line));
+    chars.remove_prefix(line);
   }
 }
 
@@ -97,21 +99,23 @@ std::string_view Utf8Joiner::next(std::string_view chunk) {
   return bytes.substr(0, cut);
 }
 
+EncodingRule::EncodingRule() : utf8_(QStringConverter::Utf8, kUtf8Flags) {}
+
 void EncodingRule::feed(std::string_view chunk) {
   head_ += chunk.substr(0, kUtf8ByteOrderMark.size() - head_.size());
   tail_ += chunk.substr(chunk.size() - std::min(chunk.size(), kCrLf.size()));
   tail_.erase(0, tail_.size() - std::min(tail_.size(), kCrLf.size()));
-  if (settled()) return;
+  // Invalid UTF-8 without a byte order mark stays Windows-1252, whatever follows.
+  if (decide(false) == Encoding::Windows1252) return;
   const QString chars = decodeUtf8(utf8_, joiner_.next(chunk));
-  valid_ = !utf8_.hasError();
+  valid_ = valid_ && !utf8_.hasError();
+  utf8Chars_ += static_cast<std::size_t>(chars.size());
   if (outsideWindows1252_) return;
   outsideWindows1252_ = std::any_of(chars.begin(), chars.end(), [](QChar c) {
     const char16_t u = c.unicode();
     return u >= kFirstNonAscii && u <= kLastTwoByteUtf8 && !inCp1252(u);
   });
 }
-
-EncodingRule::EncodingRule() : utf8_(QStringConverter::Utf8, kUtf8Flags) {}
 
 bool EncodingRule::startsWithByteOrderMark() const { return head_ == kUtf8ByteOrderMark; }
 

@@ -31,7 +31,7 @@ class DropText {
   std::u16string take() { return std::exchange(text_, {}); }
 
  private:
-  void append(char16_t c);
+  void append(std::u16string_view chars);
 
   std::size_t keep_;
   std::size_t kept_ = 0;
@@ -59,11 +59,12 @@ class EncodingRule {
  public:
   EncodingRule();
   void feed(std::string_view chunk);
-  // Whether the bytes fed so far decide the encoding, whatever follows them.
-  bool settled() const { return startsWithByteOrderMark() || !valid_; }
   // The encoding of the bytes fed so far, taken as the whole file when `whole`, otherwise as
   // the start of a file whose rest is not read.
   Encoding decide(bool whole) const;
+  // How many characters (16-bit units) the UTF-8 reading of the bytes fed so far gives; it
+  // stops counting once they are Windows-1252 whatever follows.
+  std::size_t utf8Chars() const { return utf8Chars_; }
 
  private:
   bool startsWithByteOrderMark() const;
@@ -72,6 +73,7 @@ class EncodingRule {
   std::string tail_;  // the last two bytes
   Utf8Joiner joiner_;
   QStringDecoder utf8_;
+  std::size_t utf8Chars_ = 0;
   bool valid_ = true;                // no invalid UTF-8 so far
   bool outsideWindows1252_ = false;  // a character up to U+07FF that Windows-1252 lacks
 };

@@ -141,14 +141,15 @@ TEST(EncodingRule, TheStartOfAFileIsDecidedAsIfMoreFollowed) {
     std::string bytes;
     Encoding whole;
     Encoding start;
-    bool settled;
+    std::size_t utf8Chars;
   };
   const std::vector<Case> cases = {
-      {"\xCE\xBA\r\n", Encoding::Windows1252, Encoding::Utf8, false},
-      {"a\xC3", Encoding::Windows1252, Encoding::Utf8, false},
-      {"abc", Encoding::Utf8, Encoding::Utf8, false},
-      {"\xC3\xB1\xFF", Encoding::Windows1252, Encoding::Windows1252, true},
-      {"\xEF\xBB\xBF\xFF", Encoding::Utf8, Encoding::Utf8, true},
+      {"\xCE\xBA\r\n", Encoding::Windows1252, Encoding::Utf8, 3},
+      {"a\xC3", Encoding::Windows1252, Encoding::Utf8, 1},
+      {"ab\xF0\x9F\x98\x80", Encoding::Utf8, Encoding::Utf8, 4},
+      {"\xEF\xBB\xBF\xFF\xFF", Encoding::Utf8, Encoding::Utf8, 3},
+      // Counting stops where the bytes stop being UTF-8.
+      {"\xC3\xB1\xFF" + std::string(100, 'a'), Encoding::Windows1252, Encoding::Windows1252, 2},
   };
   for (const Case& c : cases) {
     EncodingRule rule;
@@ -156,7 +157,7 @@ TEST(EncodingRule, TheStartOfAFileIsDecidedAsIfMoreFollowed) {
         c.bytes, [] { return 1; }, [&](std::string_view b) { rule.feed(b); });
     EXPECT_EQ(rule.decide(true), c.whole) << c.bytes;
     EXPECT_EQ(rule.decide(false), c.start) << c.bytes;
-    EXPECT_EQ(rule.settled(), c.settled) << c.bytes;
+    EXPECT_EQ(rule.utf8Chars(), c.utf8Chars) << c.bytes;
   }
 }
 
