@@ -10,12 +10,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
-#include <fstream>
 #include <string>
 
+#include "bench/peak_memory.h"
 #include "files/drop.h"
 
 namespace {
+
+using tallybird::bench::peakResidentKiB;
+using tallybird::bench::resetPeakResident;
 
 constexpr std::size_t kKeep = 90001;                 // characters a drop onto an empty window keeps
 constexpr qint64 kBytesRead = 2 * 64 * 1024;         // bytes the drop reads to keep them
@@ -79,18 +82,6 @@ double secondsOf(Read read, const QString& path) {
   benchmark::DoNotOptimize(read(path));
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-
-// The peak resident memory since the last reset, in KiB.
-long peakResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return 0;
-}
-
-void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 template <typename Read>
 double peakMiBOf(Read read, const QString& path) {

@@ -84,7 +84,8 @@ class FileDecoder {
  public:
   FileDecoder(Encoding encoding, DropText& out);
   void feed(std::string_view chunk);
-  // Ends the file: a sequence its last chunk left cut gives U+FFFD for each byte.
+  // Ends the file in the DropText; a sequence the last chunk left cut gives U+FFFD for each
+  // of its bytes first.
   void finish();
 
  private:

@@ -26,8 +26,8 @@ QString savePath(const QString& folder, std::u16string_view docFile);
 void eFiltro(EditorState& state);
 
 // Looks for docFile's file in `folder` and, when the name is taken (by anything, a link that
-// leads nowhere too) and is not this window's last save,
-// asks over `owner` whether to replace it; sets saveExists and saveOverwrite.
+// leads nowhere too) and is not this window's last save, asks over `owner` whether to replace
+// it; sets saveExists and saveOverwrite.
 void eBuscar(EditorState& state, const QString& folder, QWidget* owner);
 
 // Saves `pageText` under docName in `folder`: filter, lookup, then an atomic write of the text

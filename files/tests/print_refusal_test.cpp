@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "files/print.h"
+#include "files/tests/run_tool.h"
 #include "ui/toolkit/message_box.h"
 
 using namespace tallybird;
@@ -20,21 +20,12 @@ using namespace tallybird;
 namespace {
 
 const QString kPpd = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
-constexpr int kToolMs = 20000;  // ms a CUPS tool may take
 const toolkit::Message kFailed{QStringLiteral("No se pudo imprimir, intente de nuevo o más tarde."),
                                toolkit::MsgIcon::Error, toolkit::MsgButtons::Ok};
 
 // Runs a CUPS tool; whether it succeeded.
 bool cups(const QString& tool, const QStringList& args) {
-  QProcess process;
-  process.start(tool, args);
-  if (!process.waitForFinished(kToolMs) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    process.kill();
-    process.waitForFinished();
-    return false;
-  }
-  return true;
+  return testing::runTool(tool, args).has_value();
 }
 
 // A print queue of this program's own, removed when it goes.

@@ -8,7 +8,6 @@
 #include <QPalette>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -17,31 +16,19 @@
 
 #include "core/global.h"
 #include "files/print.h"
+#include "files/tests/run_tool.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/message_box.h"
 
 using namespace tallybird;
+using testing::runTool;
 
 namespace {
 
 const QString kQueue = QStringLiteral("Tallybird-PDF");
 const QString kDefaultOut = QStringLiteral("/var/spool/cups-pdf/tallybird");
 constexpr int kPdfDeadlineMs = 40000;  // ms a job may take to come out as a PDF
-constexpr int kToolMs = 10000;         // ms a poppler tool may take
 constexpr double kPointsPerCm = 72 / 2.54;
-
-// Runs a poppler tool; its standard output, or nothing when it fails.
-std::optional<QByteArray> run(const QString& tool, const QStringList& args) {
-  QProcess process;
-  process.start(tool, args);
-  if (!process.waitForFinished(kToolMs) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    process.kill();
-    process.waitForFinished();
-    return std::nullopt;
-  }
-  return process.readAllStandardOutput();
-}
 
 QStringList pdfsIn(const QString& folder) {
   return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
@@ -58,7 +45,7 @@ struct Word {
 // The words of `pdf` in reading order, from pdftotext's bounding boxes.
 std::vector<Word> wordsOf(const QString& pdf) {
   std::vector<Word> words;
-  const std::optional<QByteArray> html = run("pdftotext", {"-bbox", pdf, "-"});
+  const std::optional<QByteArray> html = runTool("pdftotext", {"-bbox", pdf, "-"});
   if (!html) return words;
   static const QRegularExpression tag(
       R"re(<page |<word xMin="([^"]*)" yMin="([^"]*)" xMax="[^"]*" yMax="[^"]*">([^<]*)</word>)re");
@@ -109,8 +96,8 @@ class PrintTest : public QObject {
       for (const QString& name : pdfsIn(out_)) {
         const QString path = QDir(out_).filePath(name);
         // A PDF still being written has no cross-reference table yet: pdfinfo fails on it.
-        if (before.contains(name) || !run("pdfinfo", {path})) continue;
-        const std::optional<QByteArray> words = run("pdftotext", {path, "-"});
+        if (before.contains(name) || !runTool("pdfinfo", {path})) continue;
+        const std::optional<QByteArray> words = runTool("pdftotext", {path, "-"});
         if (words && QString::fromUtf8(*words).contains(marker)) return path;
       }
       QTest::qWait(200);
@@ -204,7 +191,7 @@ class PrintTest : public QObject {
 
     // Black ink on white paper.
     const std::optional<QByteArray> png =
-        run("pdftoppm", {"-r", "50", "-f", "1", "-l", "1", "-png", pdf});
+        runTool("pdftoppm", {"-r", "50", "-f", "1", "-l", "1", "-png", pdf});
     QVERIFY(png);
     const QImage sheet = QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_RGB32);
     QVERIFY(!sheet.isNull());
