@@ -8,15 +8,17 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "bench/peak_memory.h"
 #include "editing/recount.h"
 #include "ui/frm_estand.h"
 
 namespace {
 
+using tallybird::bench::peakResidentKiB;
+using tallybird::bench::resetPeakResident;
 using tallybird::ui::FrmEstand;
 
 constexpr int kNearlyFullPage = 9999;  // characters
@@ -34,18 +36,6 @@ std::u16string prose(int length) {
 void runTick(FrmEstand& window) {
   if (window.controls().tmrCont.isActive()) tallybird::editing::onTick(window.editor());
 }
-
-// The peak resident memory since the last reset, in KiB.
-long peakResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return 0;
-}
-
-void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 int textChangesOfPaste = 0;
 

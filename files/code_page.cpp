@@ -36,6 +36,8 @@ unsigned char toCp1252(char16_t c) {
   return static_cast<unsigned char>(kFirstHigh + (found - kHighControls.begin()));
 }
 
+bool inCp1252(char16_t c) { return c == kQuestion || toCp1252(c) != kQuestion; }
+
 std::string encodeCp1252(std::u16string_view text) {
   std::string bytes;
   bytes.reserve(text.size());

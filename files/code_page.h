@@ -13,6 +13,9 @@ char16_t fromCp1252(unsigned char byte);
 // The Windows-1252 byte of `c`, or '?' when the code page lacks it.
 unsigned char toCp1252(char16_t c);
 
+// Whether Windows-1252 holds `c`.
+bool inCp1252(char16_t c);
+
 // One byte per character; a character the code page lacks becomes '?', a surrogate pair
 // (one character outside the 16-bit range) becomes a single '?'.
 std::string encodeCp1252(std::u16string_view text);

@@ -15,10 +15,11 @@ class TextBox;
 namespace tallybird::files {
 
 // The text of the dropped files at `paths`, in order, joined with nothing between them: each
-// file's lines (ended by CR LF, CR or LF) joined by CR LF, without a final line end. A file
-// that is valid UTF-8 (a byte order mark is skipped) is read as UTF-8, any other as
-// Windows-1252. Only the first `keep` characters are kept, exactly as a whole read would give
-// them. Nothing when a path is not a regular file or a file cannot be read.
+// file's lines (ended by CR LF, CR or LF) joined by CR LF, without a final line end. Each file
+// is read as UTF-8 or as Windows-1252 by the rule of EncodingRule (drop_text.h), decided from
+// the part of it that is read. Only the first `keep` characters are kept, and of each file
+// only what they can still take is read; a read that would wait ends that file. Nothing when
+// a path is not a regular file or a file cannot be read.
 std::optional<std::u16string> readDroppedFiles(const QStringList& paths, std::size_t keep);
 
 // How many characters of a drop are kept: one more than the current page and the free slots

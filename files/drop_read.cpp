@@ -1,53 +1,48 @@
+#include <string>
+
 #include "files/drop.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <array>
-
 #include "files/drop_text.h"
+#include "files/os_file.h"
 
 namespace tallybird::files {
 namespace {
 
-constexpr qint64 kChunk = 64 * 1024;  // bytes read at a time
+constexpr std::size_t kChunk = 64 * 1024;  // bytes read at a time
+// Characters read beyond those the text can still keep: a byte order mark, a sequence cut at
+// the end, and what tells whether a line end at the cut is the file's last.
+constexpr std::size_t kSlack = 16;
 
-// Reads `file` from its start, handing each chunk to `use` until the end or until `use` returns
-// false; false on a read error.
-template <typename Use>
-bool readChunks(QFile& file, Use use) {
-  if (!file.seek(0)) return false;
-  std::array<char, kChunk> buffer;
-  for (;;) {
-    const qint64 got = file.read(buffer.data(), kChunk);
-    if (got < 0) return false;
-    if (got == 0 || !use(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
-      return true;
-    }
-  }
+// Whether `bytes` bytes of a file, fed to `rule`, cover all a text with `room` characters to
+// go can keep of it: as many characters as UTF-8, or as many bytes once it is Windows-1252.
+bool readEnough(std::size_t room, const EncodingRule& rule, std::size_t bytes) {
+  if (room == 0) return true;
+  const std::size_t need = room + kSlack;
+  return rule.decide(false) == Encoding::Windows1252 ? bytes >= need : rule.utf8Chars() >= need;
 }
 
-// Adds one file to `text`. The whole file is read once to learn its encoding (and any read
-// error); only as much of it as `text` still keeps is decoded.
+// Adds one file to `text`. Only what the text can still keep is read, with the encoding
+// decided from what was read; a read that would wait ends the file.
 bool gatherFile(const QString& path, DropText& text) {
-  // Only regular files: opening a FIFO would wait for a writer, a device may never end.
-  if (!QFileInfo(path).isFile()) return false;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.isSequential()) return false;
-  Utf8Check check;
-  const auto scan = [&](std::string_view chunk) {
-    check.feed(chunk);
-    return true;
-  };
-  if (!readChunks(file, scan)) return false;
-  if (!text.full()) {
-    FileDecoder decoder(check.valid(), text);
-    const auto decode = [&](std::string_view chunk) {
-      decoder.feed(chunk);
-      return !text.full();
-    };
-    if (!readChunks(file, decode)) return false;
+  std::optional<ReadOnlyFile> file = ReadOnlyFile::open(path);
+  if (!file) return false;
+  EncodingRule rule;
+  std::string bytes;
+  bool whole = false;
+  while (!whole && !readEnough(text.room(), rule, bytes.size())) {
+    // Whole chunks: some files of /proc take reads of whole records only.
+    const std::size_t start = bytes.size();
+    bytes.resize(start + kChunk);
+    const std::ptrdiff_t got = file->read(bytes.data() + start, kChunk);
+    if (got < 0) return false;
+    bytes.resize(start + static_cast<std::size_t>(got));
+    whole = got == 0;
+    rule.feed(std::string_view(bytes).substr(start));
   }
-  text.endFile();
+  FileDecoder decoder(rule.decide(whole), text);
+  for (std::size_t at = 0; at < bytes.size() && !text.full(); at += kChunk) {
+    decoder.feed(std::string_view(bytes).substr(at, kChunk));
+  }
+  decoder.finish();
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "files/drop_text.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "files/code_page.h"
 
@@ -9,37 +9,77 @@ namespace {
 
 constexpr char16_t kCr = u'\r';
 constexpr char16_t kLf = u'\n';
-constexpr char32_t kByteOrderMark = 0xFEFF;
-constexpr char32_t kReplacement = 0xFFFD;
-constexpr char32_t kFirstSupplementary = 0x10000;
-constexpr std::size_t kWord = sizeof(std::uint64_t);  // bytes tested at once for ASCII
-constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+constexpr char16_t kByteOrderMark = 0xFEFF;
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kCrLf = "\r\n";
+constexpr std::u16string_view kCrLfUnits = u"\r\n";
+constexpr char16_t kFirstNonAscii = 0x80;
+constexpr char16_t kLastTwoByteUtf8 = 0x07FF;
+constexpr std::size_t kLongestCut = 3;  // bytes of a four-byte sequence a chunk can leave cut
+
+// Stateless: each piece is decoded alone, and a sequence cut at its end is invalid.
+// ConvertInitialBom: a byte order mark stays a character; the file decides what it means.
+constexpr auto kUtf8Flags =
+    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+
+QString decodeUtf8(QStringDecoder& decoder, std::string_view bytes) {
+  return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::u16string_view unitsOf(const QString& s) {
+  return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
+
+// How many bytes the UTF-8 sequence that starts with `lead` takes; 1 for a byte that starts
+// none.
+std::size_t sequenceLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  return 1;
+}
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Where a sequence that `bytes` ends before its last byte starts; bytes.size() when none.
+std::size_t cutSequenceStart(std::string_view bytes) {
+  const std::size_t n = bytes.size();
+  for (std::size_t back = 1; back <= std::min(kLongestCut, n); ++back) {
+    const auto byte = static_cast<unsigned char>(bytes[n - back]);
+    if (isContinuation(byte)) continue;
+    return sequenceLength(byte) > back ? n - back : n;
+  }
+  return n;
+}
 
 }  // namespace
 
-void DropText::append(char16_t c) {
-  if (!full()) text_.push_back(c);
+void DropText::append(std::u16string_view chars) {
+  const std::size_t n = std::min(chars.size(), room());
+  text_.append(chars.substr(0, n));
+  kept_ += n;
 }
 
-void DropText::appendPendingLineEnd() {
-  if (!pendingLineEnd_) return;
-  pendingLineEnd_ = false;
-  append(kCr);
-  append(kLf);
-}
-
-void DropText::put(char16_t c) {
-  if (c == kLf && afterCr_) {
-    afterCr_ = false;
-    return;
+void DropText::put(std::u16string_view chars) {
+  while (!chars.empty() && !full()) {
+    const char16_t c = chars.front();
+    if (c == kLf && afterCr_) {
+      afterCr_ = false;
+      chars.remove_prefix(1);
+      continue;
+    }
+    afterCr_ = c == kCr;
+    if (std::exchange(pendingLineEnd_, false)) append(kCrLfUnits);
+    if (c == kCr || c == kLf) {
+      pendingLineEnd_ = true;
+      chars.remove_prefix(1);
+      continue;
+    }
+    // The characters up to the next line end, at once.
+    const std::size_t line = std::min(chars.find_first_of(kCrLfUnits), chars.size());
+    append(chars.substr(0, line));
+    chars.remove_prefix(line);
   }
-  afterCr_ = c == kCr;
-  appendPendingLineEnd();
-  if (c == kCr || c == kLf) {
-    pendingLineEnd_ = true;
-    return;
-  }
-  append(c);
 }
 
 void DropText::endFile() {
@@ -47,90 +87,84 @@ void DropText::endFile() {
   afterCr_ = false;
 }
 
-Utf8Decoder::Step Utf8Decoder::feed(unsigned char byte) {
-  if (need_ > 0) {
-    if (byte < low_ || byte > high_) {
-      need_ = 0;
-      low_ = 0x80;
-      high_ = 0xBF;
-      return Step::Invalid;
-    }
-    low_ = 0x80;
-    high_ = 0xBF;
-    codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
-    return --need_ == 0 ? Step::Char : Step::More;
+std::string_view Utf8Joiner::next(std::string_view chunk) {
+  std::string_view bytes = chunk;
+  if (!rest_.empty()) {
+    joined_ = rest_;
+    joined_ += chunk;
+    bytes = joined_;
   }
-  if (byte < 0x80) {
-    codePoint_ = byte;
-    return Step::Char;
-  }
-  if (byte >= 0xC2 && byte <= 0xDF) {
-    need_ = 1;
-    codePoint_ = byte & 0x1F;
-  } else if (byte >= 0xE0 && byte <= 0xEF) {
-    need_ = 2;
-    codePoint_ = byte & 0x0F;
-    if (byte == 0xE0) low_ = 0xA0;   // no overlong forms
-    if (byte == 0xED) high_ = 0x9F;  // no surrogates
-  } else if (byte >= 0xF0 && byte <= 0xF4) {
-    need_ = 3;
-    codePoint_ = byte & 0x07;
-    if (byte == 0xF0) low_ = 0x90;   // no overlong forms
-    if (byte == 0xF4) high_ = 0x8F;  // nothing beyond U+10FFFF
-  } else {
-    return Step::Invalid;
-  }
-  return Step::More;
+  const std::size_t cut = cutSequenceStart(bytes);
+  rest_.assign(bytes.substr(cut));
+  return bytes.substr(0, cut);
 }
 
-void Utf8Check::feed(std::string_view chunk) {
-  std::size_t i = 0;
-  while (valid_ && i < chunk.size()) {
-    if (decoder_.atBoundary() && chunk.size() - i >= kWord) {
-      std::uint64_t word;
-      std::memcpy(&word, chunk.data() + i, kWord);
-      if ((word & kHighBits) == 0) {
-        i += kWord;
-        continue;
-      }
-    }
-    valid_ = decoder_.feed(static_cast<unsigned char>(chunk[i])) != Utf8Decoder::Step::Invalid;
-    ++i;
-  }
+EncodingRule::EncodingRule() : utf8_(QStringConverter::Utf8, kUtf8Flags) {}
+
+void EncodingRule::feed(std::string_view chunk) {
+  head_ += chunk.substr(0, kUtf8ByteOrderMark.size() - head_.size());
+  tail_ += chunk.substr(chunk.size() - std::min(chunk.size(), kCrLf.size()));
+  tail_.erase(0, tail_.size() - std::min(tail_.size(), kCrLf.size()));
+  // Invalid UTF-8 without a byte order mark stays Windows-1252, whatever follows.
+  if (decide(false) == Encoding::Windows1252) return;
+  const QString chars = decodeUtf8(utf8_, joiner_.next(chunk));
+  valid_ = valid_ && !utf8_.hasError();
+  utf8Chars_ += static_cast<std::size_t>(chars.size());
+  if (outsideWindows1252_) return;
+  outsideWindows1252_ = std::any_of(chars.begin(), chars.end(), [](QChar c) {
+    const char16_t u = c.unicode();
+    return u >= kFirstNonAscii && u <= kLastTwoByteUtf8 && !inCp1252(u);
+  });
 }
 
-void FileDecoder::putCodePoint(char32_t c) {
-  const bool bom = first_ && c == kByteOrderMark;
-  first_ = false;
-  if (bom) return;
-  if (c < kFirstSupplementary) {
-    out_.put(static_cast<char16_t>(c));
-    return;
+bool EncodingRule::startsWithByteOrderMark() const { return head_ == kUtf8ByteOrderMark; }
+
+// One rule for every file, so that a page saved by this program (Windows-1252, ending with
+// CR LF) comes back the same and a UTF-8 file from elsewhere still reads as UTF-8:
+//  - UTF-8 when the bytes start with the UTF-8 byte order mark;
+//  - UTF-8 when they are valid UTF-8 and do not end with CR LF, the shape of a Linux file;
+//  - UTF-8 when they are valid UTF-8, end with CR LF, and every character of their UTF-8
+//    reading is one Windows-1252 holds or lies above U+07FF: a Windows file of Western text;
+//  - Windows-1252 otherwise.
+// The known ambiguity: a saved page whose text holds a UTF-8 sequence written as Windows-1252
+// characters (such as "Ã©", the bytes of "é") reads back as UTF-8.
+Encoding EncodingRule::decide(bool whole) const {
+  if (startsWithByteOrderMark()) return Encoding::Utf8;
+  // Of a start whose rest is unread, a sequence cut at its end may go on, and its end is
+  // not the file's.
+  if (!valid_ || (whole && !joiner_.rest().empty())) return Encoding::Windows1252;
+  if (whole && tail_ == kCrLf && outsideWindows1252_) return Encoding::Windows1252;
+  return Encoding::Utf8;
+}
+
+FileDecoder::FileDecoder(Encoding encoding, DropText& out)
+    : encoding_(encoding), out_(out), utf8_(QStringConverter::Utf8, kUtf8Flags) {}
+
+void FileDecoder::putUtf8(std::string_view bytes) {
+  const QString chars = decodeUtf8(utf8_, bytes);
+  std::u16string_view units = unitsOf(chars);
+  if (atStart_ && !units.empty()) {
+    atStart_ = false;
+    if (units.front() == kByteOrderMark) units.remove_prefix(1);
   }
-  c -= kFirstSupplementary;
-  out_.put(static_cast<char16_t>(0xD800 + (c >> 10)));
-  out_.put(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+  out_.put(units);
 }
 
 void FileDecoder::feed(std::string_view chunk) {
-  for (char b : chunk) {
-    if (out_.full()) return;
-    const auto byte = static_cast<unsigned char>(b);
-    if (!utf8_) {
-      out_.put(fromCp1252(byte));
-      continue;
-    }
-    switch (decoder_.feed(byte)) {
-      case Utf8Decoder::Step::Char:
-        putCodePoint(decoder_.codePoint());
-        break;
-      case Utf8Decoder::Step::Invalid:
-        putCodePoint(kReplacement);
-        break;
-      case Utf8Decoder::Step::More:
-        break;
-    }
+  if (out_.full()) return;
+  if (encoding_ == Encoding::Utf8) {
+    putUtf8(joiner_.next(chunk));
+    return;
   }
+  std::u16string chars(chunk.size(), u'\0');
+  std::transform(chunk.begin(), chunk.end(), chars.begin(),
+                 [](char b) { return fromCp1252(static_cast<unsigned char>(b)); });
+  out_.put(chars);
+}
+
+void FileDecoder::finish() {
+  if (encoding_ == Encoding::Utf8 && !out_.full()) putUtf8(joiner_.rest());
+  out_.endFile();
 }
 
 }  // namespace tallybird::files

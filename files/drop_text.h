@@ -1,12 +1,17 @@
-// The text a drop gathers from its files, built from their bytes as they are read.
+// The text a drop gathers from its files: which encoding a file is read in, its decoding, and
+// its lines joined. Each part takes a file's bytes in chunks of any size and gives the same
+// result as for the whole file at once.
 #pragma once
 
+#include <QStringDecoder>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tallybird::files {
+
+enum class Encoding { Utf8, Windows1252 };
 
 // Joins the characters of the dropped files: every line end (CR LF, CR or LF) becomes CR LF,
 // except the one that ends a file. Keeps only the first `keep` characters of that text.
@@ -14,68 +19,83 @@ class DropText {
  public:
   explicit DropText(std::size_t keep) : keep_(keep) {}
 
-  // Adds one character of the file being read.
-  void put(char16_t c);
+  // Adds characters of the file being read.
+  void put(std::u16string_view chars);
   // Ends the file being read; the next put() starts the next file.
   void endFile();
+  // How many more characters are kept.
+  std::size_t room() const { return keep_ - kept_; }
   // Whether `keep` characters are gathered, so that the rest cannot change the text.
-  bool full() const { return text_.size() >= keep_; }
-  // The text gathered so far.
-  std::u16string take() { return std::move(text_); }
+  bool full() const { return kept_ == keep_; }
+  // The text gathered since the last take().
+  std::u16string take() { return std::exchange(text_, {}); }
 
  private:
-  void append(char16_t c);
-  void appendPendingLineEnd();
+  void append(std::u16string_view chars);
 
   std::size_t keep_;
+  std::size_t kept_ = 0;
   std::u16string text_;
   bool pendingLineEnd_ = false;  // a line ended; whether it was the last line is not known yet
   bool afterCr_ = false;         // the last character was CR, so an LF now completes CR LF
 };
 
-// Reads UTF-8 a byte at a time: strict RFC 3629, no overlong forms, no surrogates.
-class Utf8Decoder {
+// Cuts UTF-8 chunks at character boundaries: the sequence a chunk stops in the middle of is
+// held back and goes before the next chunk.
+class Utf8Joiner {
  public:
-  enum class Step { Char, More, Invalid };
-  // Takes one byte; on Char, codePoint() holds the character it completed.
-  Step feed(unsigned char byte);
-  char32_t codePoint() const { return codePoint_; }
-  // Whether no sequence is left half read.
-  bool atBoundary() const { return need_ == 0; }
+  // The bytes held back, then `chunk` up to a sequence it leaves cut. Valid until next().
+  std::string_view next(std::string_view chunk);
+  // The sequence the last chunk left cut; empty when it ended on a boundary.
+  std::string_view rest() const { return rest_; }
 
  private:
-  char32_t codePoint_ = 0;
-  int need_ = 0;  // continuation bytes still to come
-  unsigned char low_ = 0x80;
-  unsigned char high_ = 0xBF;
+  std::string joined_;
+  std::string rest_;
 };
 
-// Tells, over chunks of a file, whether the whole file is valid UTF-8.
-class Utf8Check {
+// Decides the encoding of one file from its bytes, fed in chunks from its start.
+class EncodingRule {
  public:
+  EncodingRule();
   void feed(std::string_view chunk);
-  // Whether every byte fed so far forms valid UTF-8 ending on a character boundary.
-  bool valid() const { return valid_ && decoder_.atBoundary(); }
+  // The encoding of the bytes fed so far, taken as the whole file when `whole`, otherwise as
+  // the start of a file whose rest is not read.
+  Encoding decide(bool whole) const;
+  // How many characters (16-bit units) the UTF-8 reading of the bytes fed so far gives; it
+  // stops counting once they are Windows-1252 whatever follows.
+  std::size_t utf8Chars() const { return utf8Chars_; }
 
  private:
-  Utf8Decoder decoder_;
-  bool valid_ = true;
+  bool startsWithByteOrderMark() const;
+
+  std::string head_;  // the first three bytes
+  std::string tail_;  // the last two bytes
+  Utf8Joiner joiner_;
+  QStringDecoder utf8_;
+  std::size_t utf8Chars_ = 0;
+  bool valid_ = true;                // no invalid UTF-8 so far
+  bool outsideWindows1252_ = false;  // a character up to U+07FF that Windows-1252 lacks
 };
 
-// Decodes the chunks of one file, as UTF-8 (skipping a byte order mark) or as Windows-1252,
-// into a DropText. Invalid UTF-8 gives U+FFFD.
+// Decodes the bytes of one file, fed in chunks, into a DropText. In UTF-8 a byte order mark
+// that starts the file is skipped and every byte of an invalid sequence gives U+FFFD.
 class FileDecoder {
  public:
-  FileDecoder(bool utf8, DropText& out) : utf8_(utf8), out_(out) {}
+  FileDecoder(Encoding encoding, DropText& out);
   void feed(std::string_view chunk);
+  // Ends the file in the DropText; a sequence the last chunk left cut gives U+FFFD for each
+  // of its bytes first.
+  void finish();
 
  private:
-  void putCodePoint(char32_t c);
+  void putUtf8(std::string_view bytes);
 
-  bool utf8_;
+  Encoding encoding_;
   DropText& out_;
-  Utf8Decoder decoder_;
-  bool first_ = true;
+  Utf8Joiner joiner_;
+  QStringDecoder utf8_;
+  bool atStart_ = true;  // no character of the file decoded yet
 };
 
 }  // namespace tallybird::files

@@ -1,11 +1,15 @@
 #include "files/print.h"
 
+#include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QString>
+#include <QTemporaryFile>
+#include <cmath>
 
+#include "files/print_job.h"
 #include "ui/toolkit/convert.h"
 #include "ui/toolkit/fonts.h"
 #include "ui/toolkit/message_box.h"
@@ -16,8 +20,7 @@ namespace {
 constexpr double kTopCm = 0.5;       // cm below the top of the printable area
 constexpr double kCmPerInch = 2.54;  // cm
 constexpr double kFontPoints = 12;   // pt
-constexpr int kLineFlags =
-    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextExpandTabs | Qt::TextDontClip;
+constexpr int kTabStopBlanks = 8;    // blanks' widths from one tab stop to the next
 
 const QString kQuestion = QStringLiteral(
     "La impresión aún puede cortar texto que supere los 90 caracteres por renglón, ¿quiere "
@@ -36,17 +39,33 @@ QStringList linesOf(std::u16string_view text) {
   return all.split(QLatin1Char('\n'));
 }
 
+// Draws `line` at `top` from the left edge; a tab moves on to the next tab stop. Qt's own tab
+// expansion is not used: on a high-resolution printer it drops the rest of the line.
+void drawLine(QPainter& painter, const QFontMetricsF& metrics, double top, const QString& line) {
+  const double tabStop = kTabStopBlanks * metrics.horizontalAdvance(QLatin1Char(' '));
+  const double baseline = top + metrics.ascent();
+  double x = 0;
+  bool first = true;
+  for (const QStringView piece : QStringView(line).split(QLatin1Char('\t'))) {
+    if (!first) x = (std::floor(x / tabStop) + 1) * tabStop;
+    first = false;
+    const QString text = piece.toString();
+    painter.drawText(QPointF(x, baseline), text);
+    x += metrics.horizontalAdvance(text);
+  }
+}
+
 // Lays the lines out from the top position of each sheet down, one line height apart; false
 // when the printer refuses a new sheet.
 bool printLines(QPrinter& printer, QPainter& painter, const QStringList& lines) {
   painter.setPen(Qt::black);
   const QFont font = toolkit::designFont(QStringLiteral("Segoe UI"), kFontPoints);
   painter.setFont(font);
-  const double lineHeight = QFontMetricsF(font, &printer).lineSpacing();
+  const QFontMetricsF metrics(font, &printer);
+  const double lineHeight = metrics.lineSpacing();
   const double top = kTopCm / kCmPerInch * printer.resolution();
-  // The painter's origin is the top left of the printable area, whose size the device gives.
+  // The painter's origin is the top left of the printable area, whose height the device gives.
   const double bottom = printer.height();
-  const double width = printer.width();
 
   double y = top;
   bool sheetEmpty = true;
@@ -55,7 +74,7 @@ bool printLines(QPrinter& printer, QPainter& painter, const QStringList& lines) 
       if (!printer.newPage()) return false;
       y = top;
     }
-    if (!line.isEmpty()) painter.drawText(QRectF(0, y, width, lineHeight), kLineFlags, line);
+    if (!line.isEmpty()) drawLine(painter, metrics, y, line);
     sheetEmpty = false;
     y += lineHeight;
     return true;
@@ -78,21 +97,26 @@ void confirmAndPrint(QWidget* owner, std::u16string_view text) {
 
 void ePrint(QWidget* owner, std::u16string_view text) {
   const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-  if (target.isNull()) {
+  QTemporaryFile job(QDir::tempPath() + QStringLiteral("/tallybird-print-XXXXXX"));
+  if (target.isNull() || !job.open()) {
     showFailure(owner);
     return;
   }
   QPrinter printer(target, QPrinter::HighResolution);
   printer.setDocName(QStringLiteral("Tallybird"));
+  // The job is laid out for the printer into a file, then handed over by sendJob: Qt's own
+  // hand-over does not tell when the print system refuses the job.
+  printer.setOutputFileName(job.fileName());
   QPainter painter;
   if (!painter.begin(&printer)) {
     showFailure(owner);
     return;
   }
   const bool printed = printLines(printer, painter, linesOf(text));
-  if (!printed) showFailure(owner);
   // Ending the job releases what was printed, also after a failure.
-  if (!painter.end() && printed) showFailure(owner);
+  const bool sent =
+      painter.end() && sendJob(target.printerName(), job.fileName(), printer.docName());
+  if (!printed || !sent) showFailure(owner);
 }
 
 }  // namespace tallybird::files

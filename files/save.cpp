@@ -2,13 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "files/code_page.h"
+#include "files/os_file.h"
 #include "ui/toolkit/convert.h"
 #include "ui/toolkit/message_box.h"
 
@@ -47,23 +46,11 @@ bool nameAllowed(std::u16string_view docFile) {
                       [](char16_t c) { return c < kFirstPrintable; });
 }
 
-// Replaces the file at `path` as a whole, or leaves it as it was. A file marked read-only is
-// not replaced.
-bool writeAtomically(const QString& path, std::u16string_view pageText) {
-  const QFileInfo existing(path);
-  if (existing.exists() && !existing.isWritable()) return false;
-  const std::string bytes = encodeCp1252(pageText) + "\r\n";
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  // commit() flushes too, but takes a short write there (a full disk) for success and would
-  // put the cut file in place; so the flush is checked first.
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size()) ||
-      !file.flush()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+// The name of the file a page named `docFile` is saved to.
+QString fileName(std::u16string_view docFile) {
+  std::u16string name(docFile);
+  name += kExtension;
+  return toolkit::toQString(name);
 }
 
 }  // namespace
@@ -71,9 +58,7 @@ bool writeAtomically(const QString& path, std::u16string_view pageText) {
 QString programFolder() { return QCoreApplication::applicationDirPath(); }
 
 QString savePath(const QString& folder, std::u16string_view docFile) {
-  std::u16string name(docFile);
-  name += kExtension;
-  return QDir::toNativeSeparators(folder + QDir::separator() + toolkit::toQString(name));
+  return QDir::toNativeSeparators(folder + QDir::separator() + fileName(docFile));
 }
 
 void eFiltro(EditorState& state) {
@@ -94,8 +79,7 @@ void eFiltro(EditorState& state) {
 }
 
 void eBuscar(EditorState& state, const QString& folder, QWidget* owner) {
-  const QFileInfo info(savePath(folder, state.docFile));
-  if (!nameAllowed(state.docFile) || !info.exists()) {
+  if (!nameAllowed(state.docFile) || !nameTaken(folder, fileName(state.docFile))) {
     state.saveExists = false;
     state.saveOverwrite = false;
     return;
@@ -116,7 +100,8 @@ SaveResult eSave(EditorState& state, std::u16string_view pageText, const QString
   eFiltro(state);
   eBuscar(state, folder, owner);
   if (state.saveExists != state.saveOverwrite) return SaveResult::NotWritten;
-  if (!nameAllowed(state.docFile) || !writeAtomically(savePath(folder, state.docFile), pageText)) {
+  if (!nameAllowed(state.docFile) ||
+      !replaceWithFile(folder, fileName(state.docFile), encodeCp1252(pageText) + "\r\n")) {
     toolkit::showMessage(owner, {kSaveFailed, toolkit::MsgIcon::None, toolkit::MsgButtons::Ok});
     return SaveResult::Failed;
   }

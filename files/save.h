@@ -25,13 +25,15 @@ QString savePath(const QString& folder, std::u16string_view docFile);
 // Sets docFile from docName, replacing the characters file names cannot hold.
 void eFiltro(EditorState& state);
 
-// Looks for docFile's file in `folder` and, when it exists and is not this window's last save,
-// asks over `owner` whether to replace it; sets saveExists and saveOverwrite.
+// Looks for docFile's file in `folder` and, when the name is taken (by anything, a link that
+// leads nowhere too) and is not this window's last save, asks over `owner` whether to replace
+// it; sets saveExists and saveOverwrite.
 void eBuscar(EditorState& state, const QString& folder, QWidget* owner);
 
 // Saves `pageText` under docName in `folder`: filter, lookup, then an atomic write of the text
-// and CR LF in Windows-1252. A failed write shows the failure message over `owner` and leaves
-// any earlier file as it was.
+// and CR LF in Windows-1252 as a regular file of `folder` (a link at the name is replaced, not
+// followed). A failed write shows the failure message over `owner` and leaves any earlier file
+// as it was.
 SaveResult eSave(EditorState& state, std::u16string_view pageText, const QString& folder,
                  QWidget* owner);
 

@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core
   # the tests and benchmarks
   libgtest-dev libbenchmark-dev
+  # printing: the CUPS client library that hands jobs over and reports a refused one
+  libcups2-dev
   # printing tests: a CUPS scheduler with a PDF printer, and pdftotext to read the PDF back
   cups printer-driver-cups-pdf poppler-utils
   # the install checks and the .deb: validators of the desktop entry and the metainfo, and

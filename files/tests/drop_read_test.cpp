@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <atomic>
+#include <iostream>
 #include <string>
 #include <thread>
 
 #include "core/editor_state.h"
+#include "files/code_page.h"
 #include "files/drop.h"
+#include "files/save.h"
 
 namespace tallybird::files {
 namespace {
@@ -103,6 +107,87 @@ TEST_F(ReadDroppedFiles, ALargeFileKeepsTheStartOfWhatAWholeReadGives) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(*kept, whole->substr(0, keep));
   }
+}
+
+TEST_F(ReadDroppedFiles, TheEncodingIsDecidedFromThePartThatIsRead) {
+  // Valid UTF-8 up to a byte far beyond what the pages take.
+  const QString big = file("big.txt", "\xC3\xB1" + QByteArray(300000, 'a') + "\xFF");
+  const auto kept = readDroppedFiles({big}, 10001);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(*kept, u"\u00F1" + std::u16string(10000, u'a'));
+}
+
+// Files that would take long to read whole, or that stat as regular files yet never end:
+// each gives just the kept text. The time they take is measured in bench/drop_bench.cpp.
+TEST_F(ReadDroppedFiles, HugeAndEndlessFilesGiveTheKeptTextWithoutReadingOn) {
+  const QString sparse = QDir(dir_.path()).filePath("sparse.txt");
+  {
+    QFile f(sparse);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(qint64{2} << 30));  // 2 GiB of zero bytes, taking no disk
+  }
+  constexpr std::size_t keep = 90001;
+  for (const QString& path : {sparse, QStringLiteral("/proc/self/pagemap")}) {
+    const auto text = readDroppedFiles({path}, keep);
+    ASSERT_TRUE(text) << path.toStdString();
+    EXPECT_EQ(text->size(), keep) << path.toStdString();
+  }
+}
+
+// A Spanish-like page: words of plain letters, some shouted and ending in an accented capital,
+// some with an accent inside, some followed by a sign of Windows-1252 (many from 0x80..0xBF),
+// and line ends. An accented capital before such a sign forms valid UTF-8 by chance.
+std::u16string spanishLikePage(QRandomGenerator& random) {
+  const auto pick = [&](std::u16string_view from) {
+    return from[random.bounded(static_cast<int>(from.size()))];
+  };
+  std::u16string page;
+  for (int words = random.bounded(1, 12); words > 0; --words) {
+    const bool shouted = random.bounded(5) == 0;
+    for (int letters = random.bounded(1, 8); letters > 0; --letters) {
+      page += pick(shouted ? u"ABDENORSTU" : u"abcdeilmnorstu");
+    }
+    if (shouted) page += pick(u"\u00C1\u00C9\u00CD\u00D3\u00DA\u00D1\u00DC\u00C3\u00C2");
+    if (random.bounded(10) == 0) page += pick(u"\u00E1\u00E9\u00ED\u00F3\u00FA\u00F1\u00FC");
+    if (random.bounded(4) == 0) {
+      page += pick(u"\u2026\u2014\u2013\u00BB\u201D\u2019\u00B7\u00B0\u00AA\u00A9\u00A1\u00BF,.:;");
+    }
+    page += random.bounded(8) == 0 ? u"\r\n" : u" ";
+  }
+  return page;
+}
+
+// Whether the rule reads `bytes`, a saved page, as UTF-8: they start with the byte order
+// mark, or they are valid UTF-8 whose every character Windows-1252 holds or lies above U+07FF.
+bool readAsUtf8(const QByteArray& bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return true;
+  const QString utf8 = QString::fromUtf8(bytes);
+  if (utf8.toUtf8() != bytes) return false;
+  return std::all_of(utf8.begin(), utf8.end(),
+                     [](QChar c) { return c.unicode() > 0x07FF || inCp1252(c.unicode()); });
+}
+
+TEST_F(ReadDroppedFiles, ASavedPageComesBackTheSameUnlessItHoldsUtf8WrittenAsWindows1252) {
+  const quint32 seed = qEnvironmentVariableIsSet("TALLYBIRD_SEED")
+                           ? static_cast<quint32>(qEnvironmentVariableIntValue("TALLYBIRD_SEED"))
+                           : 20261222u;
+  std::cout << "seed " << seed << " (replay with TALLYBIRD_SEED=" << seed << ")\n";
+  QRandomGenerator random(seed);
+  EditorState state;
+  state.docName = u"Pagina";
+  int ambiguous = 0;
+  for (int round = 0; round < 1000; ++round) {
+    const std::u16string page = spanishLikePage(random);
+    ASSERT_EQ(files::eSave(state, page, dir_.path(), nullptr), SaveResult::Written);
+    const QString path = files::savePath(dir_.path(), state.docFile);
+    const QByteArray bytes = QByteArray::fromStdString(encodeCp1252(page) + "\r\n");
+    if (readAsUtf8(bytes) && QString::fromUtf8(bytes).toStdU16String() != page + u"\r\n") {
+      ++ambiguous;
+      continue;
+    }
+    EXPECT_EQ(readDroppedFiles({path}, kAll), page) << "round " << round;
+  }
+  std::cout << ambiguous << " of 1000 pages held UTF-8 written as Windows-1252, read as UTF-8\n";
 }
 
 TEST(DropKeep, IsOneMoreThanTheCurrentPageAndTheFreeSlotsHold) {

@@ -2,25 +2,48 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
+#include <cstdlib>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace tallybird::files {
 namespace {
 
-// Gathers `files` (their bytes) as one drop would, `chunk` bytes at a time.
-std::u16string gather(const std::vector<std::string>& files, std::size_t keep = 1000000,
-                      std::size_t chunk = 65536) {
+constexpr std::size_t kAll = 1000000;  // characters: more than any text here holds
+
+// Feeds `bytes` to `use` in chunks of the sizes `chunkSize` gives, one after another.
+template <typename Use, typename ChunkSize>
+void inChunks(std::string_view bytes, ChunkSize chunkSize, Use use) {
+  while (!bytes.empty()) {
+    const std::size_t n = std::min(bytes.size(), static_cast<std::size_t>(chunkSize()));
+    use(bytes.substr(0, n));
+    bytes.remove_prefix(n);
+  }
+}
+
+// Gathers `files` (their bytes) as one drop of whole files would, in chunks of the sizes
+// `chunkSize` gives.
+template <typename ChunkSize>
+std::u16string gatherInChunks(const std::vector<std::string>& files, std::size_t keep,
+                              ChunkSize chunkSize) {
   DropText text(keep);
   for (const std::string& bytes : files) {
-    Utf8Check check;
-    for (std::size_t i = 0; i < bytes.size(); i += chunk) check.feed(bytes.substr(i, chunk));
-    FileDecoder decoder(check.valid(), text);
-    for (std::size_t i = 0; i < bytes.size(); i += chunk) decoder.feed(bytes.substr(i, chunk));
-    text.endFile();
+    EncodingRule rule;
+    inChunks(bytes, chunkSize, [&](std::string_view c) { rule.feed(c); });
+    FileDecoder decoder(rule.decide(true), text);
+    inChunks(bytes, chunkSize, [&](std::string_view c) { decoder.feed(c); });
+    decoder.finish();
   }
   return text.take();
+}
+
+std::u16string gather(const std::vector<std::string>& files, std::size_t keep = kAll,
+                      std::size_t chunk = 65536) {
+  return gatherInChunks(files, keep, [chunk] { return chunk; });
 }
 
 struct GatherCase {
@@ -36,7 +59,7 @@ class GatherDrop : public testing::TestWithParam<GatherCase> {};
 TEST_P(GatherDrop, GivesTheLinesJoinedByCrLf) {
   EXPECT_EQ(gather(GetParam().files), GetParam().text);
   // Byte by byte: sequences and line ends cut between reads give the same text.
-  EXPECT_EQ(gather(GetParam().files, 1000000, 1), GetParam().text);
+  EXPECT_EQ(gather(GetParam().files, kAll, 1), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,9 +107,87 @@ INSTANTIATE_TEST_SUITE_P(
         GatherCase{"EncodedSurrogateIsNotUtf8", {"\xED\xA0\x80"}, u"\u00ED\u00A0\u20AC"},
         GatherCase{"BeyondU10FFFFIsNotUtf8", {"\xF4\x90\x80\x80"}, u"\u00F4\u0090\u20AC\u20AC"},
         GatherCase{"SequenceCutByTheEndIsNotUtf8", {"a\xC3"}, u"a\u00C3"},
-        GatherCase{
-            "Utf8ByteOrderMarkInAWindowsFile", {"\xEF\xBB\xBF\xF1"}, u"\u00EF\u00BB\u00BF\u00F1"}),
+        GatherCase{"ByteOrderMarkDecidesUtf8EvenForInvalidBytes", {"\xEF\xBB\xBF\xF1"}, u"\uFFFD"}),
     [](const testing::TestParamInfo<GatherCase>& info) { return info.param.name; });
+
+// Pages saved in Windows-1252 with CR LF, and UTF-8 files from elsewhere.
+INSTANTIATE_TEST_SUITE_P(
+    SavedPagesAndOtherFiles, GatherDrop,
+    testing::Values(
+        // Valid UTF-8 by chance (U+0245), but a character Windows-1252 lacks below U+0800.
+        GatherCase{"SavedPageWithAnAccentBeforeAnEllipsis",
+                   {"NO S\xC9\x85 dijo\r\n"},
+                   u"NO S\u00C9\u2026 dijo"},
+        // "\xDA\x97" would be an Arabic letter.
+        GatherCase{
+            "SavedPageWithAnAccentBeforeADash", {"T\xDA\x97siempre\r\n"}, u"T\u00DA\u2014siempre"},
+        GatherCase{"LinuxUtf8OfAnyScript",
+                   {"\xCE\x9A\xCE\xB1\xCE\xBB\xCE\xB7\xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1\n"
+                    "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\n"},
+                   u"\u039A\u03B1\u03BB\u03B7\u03BC\u03AD\u03C1\u03B1\r\n\u041F\u0440\u0438\u0432"
+                   u"\u0435\u0442"},
+        GatherCase{"WindowsUtf8OfWesternText", {"\xC2\xBFQu\xC3\xA9?\r\n"}, u"\u00BFQu\u00E9?"},
+        GatherCase{"WindowsUtf8AboveU07FF",
+                   {"5 \xE2\x82\xAC \xE2\x80\x94 \xE3\x81\x82\r\n"},
+                   u"5 \u20AC \u2014 \u3042"},
+        GatherCase{"WindowsUtf8OfGreekReadsAsWindows1252", {"\xCE\xBA\r\n"}, u"\u00CE\u00BA"},
+        GatherCase{"OnlyTheLastLineEndCounts", {"S\xC9\x85\r\nx"}, u"S\u0245\r\nx"},
+        GatherCase{"Utf8WrittenAsWindows1252ReadsAsUtf8", {"caf\xC3\xA9\r\n"}, u"caf\u00E9"},
+        GatherCase{"ByteOrderMarkWithCrLf", {"\xEF\xBB\xBF\xCE\xBA\r\n"}, u"\u03BA"}),
+    [](const testing::TestParamInfo<GatherCase>& info) { return info.param.name; });
+
+TEST(EncodingRule, TheStartOfAFileIsDecidedAsIfMoreFollowed) {
+  struct Case {
+    std::string bytes;
+    Encoding whole;
+    Encoding start;
+    std::size_t utf8Chars;
+  };
+  const std::vector<Case> cases = {
+      {"\xCE\xBA\r\n", Encoding::Windows1252, Encoding::Utf8, 3},
+      {"a\xC3", Encoding::Windows1252, Encoding::Utf8, 1},
+      {"ab\xF0\x9F\x98\x80", Encoding::Utf8, Encoding::Utf8, 4},
+      {"\xEF\xBB\xBF\xFF\xFF", Encoding::Utf8, Encoding::Utf8, 3},
+      // Counting stops where the bytes stop being UTF-8.
+      {"\xC3\xB1\xFF" + std::string(100, 'a'), Encoding::Windows1252, Encoding::Windows1252, 2},
+  };
+  for (const Case& c : cases) {
+    EncodingRule rule;
+    inChunks(
+        c.bytes, [] { return 1; }, [&](std::string_view b) { rule.feed(b); });
+    EXPECT_EQ(rule.decide(true), c.whole) << c.bytes;
+    EXPECT_EQ(rule.decide(false), c.start) << c.bytes;
+    EXPECT_EQ(rule.utf8Chars(), c.utf8Chars) << c.bytes;
+  }
+}
+
+// Any bytes, in chunks of any sizes, give the text that the whole file at once gives.
+TEST(GatherDrop, ChunksOfAnySizeGiveWhatTheWholeFileGives) {
+  const unsigned seed = std::getenv("TALLYBIRD_SEED") != nullptr
+                            ? static_cast<unsigned>(std::atoi(std::getenv("TALLYBIRD_SEED")))
+                            : 20261222u;
+  std::cout << "seed " << seed << " (replay with TALLYBIRD_SEED=" << seed << ")\n";
+  std::mt19937 random(seed);
+  // Bytes that make and break UTF-8 sequences and line ends often.
+  const std::string alphabet =
+      "a \r\n\x80\x85\xA9\xBF\xC2\xC3\xC9\xCE\xDA\xE0\xE2\xED\xEF\xBB\xF0\xF4\x9F\x90\xFF";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  std::uniform_int_distribution<int> length(0, 40);
+  std::uniform_int_distribution<int> chunk(1, 7);
+  for (int round = 0; round < 5000; ++round) {
+    std::vector<std::string> files(1 + round % 3);
+    for (std::string& f : files) {
+      const int n = length(random);
+      for (int i = 0; i < n; ++i) f += alphabet[pick(random)];
+      if (round % 4 == 0) f += "\r\n";
+      if (round % 5 == 0) f.insert(0, "\xEF\xBB\xBF");
+    }
+    const std::size_t keep = round % 2 == 0 ? kAll : static_cast<std::size_t>(length(random));
+    const std::u16string whole = gather(files, keep, kAll);
+    ASSERT_EQ(gatherInChunks(files, keep, [&] { return chunk(random); }), whole)
+        << "round " << round;
+  }
+}
 
 TEST(GatherDrop, ABadByteFarIntoTheFileStillDecidesTheEncoding) {
   const std::string bytes = "\xC3\xB1" + std::string(200000, 'a') + "\xFF";

@@ -8,7 +8,6 @@
 #include <QPalette>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -17,56 +16,46 @@
 
 #include "core/global.h"
 #include "files/print.h"
+#include "files/tests/run_tool.h"
+#include "ui/toolkit/fonts.h"
 #include "ui/toolkit/message_box.h"
 
 using namespace tallybird;
+using testing::runTool;
 
 namespace {
 
 const QString kQueue = QStringLiteral("Tallybird-PDF");
 const QString kDefaultOut = QStringLiteral("/var/spool/cups-pdf/tallybird");
 constexpr int kPdfDeadlineMs = 40000;  // ms a job may take to come out as a PDF
-constexpr int kToolMs = 10000;         // ms a poppler tool may take
 constexpr double kPointsPerCm = 72 / 2.54;
-
-// Runs a poppler tool; its standard output, or nothing when it fails.
-std::optional<QByteArray> run(const QString& tool, const QStringList& args) {
-  QProcess process;
-  process.start(tool, args);
-  if (!process.waitForFinished(kToolMs) || process.exitStatus() != QProcess::NormalExit ||
-      process.exitCode() != 0) {
-    process.kill();
-    process.waitForFinished();
-    return std::nullopt;
-  }
-  return process.readAllStandardOutput();
-}
 
 QStringList pdfsIn(const QString& folder) {
   return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
 }
 
-// A word of the PDF and the top of its box, in points from the top of its sheet.
+// A word of the PDF and the top left of its box, in points from the top left of its sheet.
 struct Word {
   QString text;
   int sheet = 0;
   double top = 0;
+  double left = 0;
 };
 
 // The words of `pdf` in reading order, from pdftotext's bounding boxes.
 std::vector<Word> wordsOf(const QString& pdf) {
   std::vector<Word> words;
-  const std::optional<QByteArray> html = run("pdftotext", {"-bbox", pdf, "-"});
+  const std::optional<QByteArray> html = runTool("pdftotext", {"-bbox", pdf, "-"});
   if (!html) return words;
   static const QRegularExpression tag(
-      R"re(<page |<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="[^"]*">([^<]*)</word>)re");
+      R"re(<page |<word xMin="([^"]*)" yMin="([^"]*)" xMax="[^"]*" yMax="[^"]*">([^<]*)</word>)re");
   int sheet = 0;
   for (const auto& m : tag.globalMatch(QString::fromUtf8(*html))) {
     if (m.captured(0) == "<page ") {
       ++sheet;
       continue;
     }
-    words.push_back({m.captured(2), sheet, m.captured(1).toDouble()});
+    words.push_back({m.captured(3), sheet, m.captured(2).toDouble(), m.captured(1).toDouble()});
   }
   return words;
 }
@@ -97,8 +86,9 @@ class PrintTest : public QObject {
  private:
   QString out_;
 
-  // Prints `text` as the program does and returns the PDF the queue made of it.
-  QString printAndWait(std::u16string_view text, QWidget* owner) {
+  // Prints `text` as the program does and returns the PDF the queue made of it: a new one
+  // that holds `marker`, as other programs may print on the queue meanwhile.
+  QString printAndWait(std::u16string_view text, QWidget* owner, const QString& marker) {
     const QStringList before = pdfsIn(out_);
     files::ePrint(owner, text);
     const QDeadlineTimer deadline(kPdfDeadlineMs);
@@ -106,7 +96,9 @@ class PrintTest : public QObject {
       for (const QString& name : pdfsIn(out_)) {
         const QString path = QDir(out_).filePath(name);
         // A PDF still being written has no cross-reference table yet: pdfinfo fails on it.
-        if (!before.contains(name) && run("pdfinfo", {path})) return path;
+        if (before.contains(name) || !runTool("pdfinfo", {path})) continue;
+        const std::optional<QByteArray> words = runTool("pdftotext", {path, "-"});
+        if (words && QString::fromUtf8(*words).contains(marker)) return path;
       }
       QTest::qWait(200);
     }
@@ -160,7 +152,7 @@ class PrintTest : public QObject {
     lines << QStringLiteral("adiós");
     toolkit::ScriptedMessages boxes;
 
-    const QString pdf = printAndWait(lines.join("\r\n").toStdU16String(), &owner);
+    const QString pdf = printAndWait(lines.join("\r\n").toStdU16String(), &owner, lines[0]);
     mdlGlobal::darkMode = false;
     QApplication::setPalette(QPalette());
     if (pdf.isEmpty()) {
@@ -199,7 +191,7 @@ class PrintTest : public QObject {
 
     // Black ink on white paper.
     const std::optional<QByteArray> png =
-        run("pdftoppm", {"-r", "50", "-f", "1", "-l", "1", "-png", pdf});
+        runTool("pdftoppm", {"-r", "50", "-f", "1", "-l", "1", "-png", pdf});
     QVERIFY(png);
     const QImage sheet = QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_RGB32);
     QVERIFY(!sheet.isNull());
@@ -216,6 +208,37 @@ class PrintTest : public QObject {
     QVERIFY2(darkest < 60, qPrintable(QString::number(darkest)));
     QVERIFY(inked > 200);
     QCOMPARE(sheet.pixelColor(0, 0), QColor(Qt::white));
+  }
+
+  void aTabShouldMoveOnToTheNextTabStopKeepingTheRestOfTheLine() {
+    toolkit::ScriptedMessages boxes;
+    const QString pdf =
+        printAndWait(u"Nombre:\tJuan P\u00E9rez\r\n\tsangr\u00EDa\r\nuno\tdos\t\ttres", nullptr,
+                     QStringLiteral("Nombre:"));
+    QVERIFY2(!pdf.isEmpty(), "no PDF came out within the deadline; see lpstat -t");
+    QVERIFY(boxes.shown().empty());
+
+    const std::vector<Word> words = wordsOf(pdf);
+    QStringList texts;
+    for (const Word& w : words) texts << w.text;
+    QCOMPARE(texts,
+             QStringList({"Nombre:", "Juan", "P\u00E9rez", "sangr\u00EDa", "uno", "dos", "tres"}));
+    // Tab stops every 8 blanks of the print font, in points from the left edge.
+    const QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    const QFontMetricsF metrics(toolkit::designFont(QStringLiteral("Segoe UI"), 12), &printer);
+    const double stop = 8 * metrics.horizontalAdvance(' ') * 72 / printer.resolution();
+    const double left = words[0].left;
+    const auto stopsFromLeft = [&](const Word& w) { return (w.left - left) / stop; };
+    const auto nameStops = metrics.horizontalAdvance(QStringLiteral("Nombre:")) /
+                           metrics.horizontalAdvance(QStringLiteral("        "));
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("dos")) * 72 / printer.resolution() < stop);
+    const std::vector<std::pair<int, double>> expected = {
+        {1, std::floor(nameStops) + 1}, {3, 1}, {5, 1}, {6, 3}};
+    for (const auto& [index, stops] : expected) {
+      QVERIFY2(qAbs(stopsFromLeft(words[index]) - stops) * stop < 1.5,
+               qPrintable(words[index].text + " at " +
+                          QString::number(stopsFromLeft(words[index])) + " stops"));
+    }
   }
 };
 

@@ -1,10 +1,17 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 #include <csignal>
 #include <optional>
@@ -12,6 +19,7 @@
 
 #include "core/editor_state.h"
 #include "files/save.h"
+#include "files/tests/save_loop.h"
 #include "ui/toolkit/message_box.h"
 
 using namespace tallybird;
@@ -84,6 +92,31 @@ class FileSizeLimit {
 
 constexpr rlim_t kSmallFile = 64;  // bytes
 
+QByteArray nativeName(const QString& path) { return QFile::encodeName(path); }
+
+// The file type and permission bits at `path`, not following a link; 0 when nothing is there.
+mode_t modeAt(const QString& path) {
+  struct stat info {};
+  return ::lstat(nativeName(path).constData(), &info) == 0 ? info.st_mode : 0;
+}
+
+enum class LinkTarget { FileOutside, NothingOutside, FifoOutside };
+
+// The folder's descriptor, locked shared as a running save holds it, until it goes.
+class SaveRunningIn {
+ public:
+  explicit SaveRunningIn(const QString& folder)
+      : fd_(::open(nativeName(folder).constData(), O_RDONLY | O_DIRECTORY)) {
+    ::flock(fd_, LOCK_SH);
+  }
+  ~SaveRunningIn() { ::close(fd_); }
+  SaveRunningIn(const SaveRunningIn&) = delete;
+  SaveRunningIn& operator=(const SaveRunningIn&) = delete;
+
+ private:
+  int fd_;
+};
+
 enum class Failure {
   TabInName,
   NameTooLong,
@@ -97,12 +130,14 @@ enum class Failure {
 }  // namespace
 
 Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(LinkTarget)
 
 class SaveTest : public QObject {
   Q_OBJECT
 
  private:
   QTemporaryDir dir_;
+  QTemporaryDir outside_;
   QWidget owner_;
 
   QString folder() const { return dir_.path(); }
@@ -329,6 +364,147 @@ class SaveTest : public QObject {
              failure == Failure::FolderInTheWay ? std::u16string() : std::u16string(u"Hola"));
     if (!earlierPath.isEmpty()) QCOMPARE(readBytes(earlierPath), earlier);
     QCOMPARE(entries(folder()), before);
+  }
+
+  void aLinkAtTheNameShouldBeReplacedByTheSavedFileLeavingItsTargetAlone_data() {
+    QTest::addColumn<LinkTarget>("target");
+    QTest::newRow("a file in another folder") << LinkTarget::FileOutside;
+    QTest::newRow("nothing: a dangling link") << LinkTarget::NothingOutside;
+    QTest::newRow("a FIFO standing in for a device") << LinkTarget::FifoOutside;
+  }
+  void aLinkAtTheNameShouldBeReplacedByTheSavedFileLeavingItsTargetAlone() {
+    QFETCH(LinkTarget, target);
+    const QString victim = QDir(outside_.path()).filePath("victim.txt");
+    QFile::remove(victim);
+    if (target == LinkTarget::FileOutside) writeBytes(victim, "ajeno\r\n");
+    if (target == LinkTarget::FifoOutside)
+      QCOMPARE(::mkfifo(nativeName(victim).constData(), 0600), 0);
+    const mode_t victimBefore = modeAt(victim);
+    const QString path = QDir(folder()).filePath("Hola.txt");
+    QCOMPARE(::symlink(nativeName(victim).constData(), nativeName(path).constData()), 0);
+    ScriptedMessages boxes;  // Yes to the question
+    EditorState state;
+    state.docName = u"Hola";
+
+    QCOMPARE(files::eSave(state, u"Hola x", folder(), &owner_), SaveResult::Written);
+
+    QCOMPARE(boxes.shown(), std::vector{kAsked});
+    QVERIFY(S_ISREG(modeAt(path)));
+    QCOMPARE(readBytes(path), QByteArray("Hola x\r\n"));
+    QCOMPARE(modeAt(victim), victimBefore);
+    if (target == LinkTarget::FileOutside) QCOMPARE(readBytes(victim), QByteArray("ajeno\r\n"));
+    QCOMPARE(entries(folder()), QStringList{"Hola.txt"});
+    QFile::remove(victim);
+  }
+
+  void namesOf240To255BytesShouldSaveTwiceInARow_data() {
+    QTest::addColumn<QString>("docName");
+    QTest::addColumn<int>("bytes");  // of the file's name, ".txt" included
+    QTest::newRow("240 ASCII") << QString(236, 'a') << 240;
+    QTest::newRow("251 ASCII") << QString(247, 'a') << 251;
+    QTest::newRow("255 ASCII") << QString(251, 'a') << 255;
+    QTest::newRow("255 with two-byte letters") << QString(125, u'\u00E9') + "a" << 255;
+    QTest::newRow("255 with three-byte signs") << QString(83, u'\u20AC') + "ab" << 255;
+  }
+  void namesOf240To255BytesShouldSaveTwiceInARow() {
+    QFETCH(QString, docName);
+    QFETCH(int, bytes);
+    const QString name = docName + ".txt";
+    QCOMPARE(nativeName(name).size(), bytes);
+    ScriptedMessages boxes;
+    EditorState state;
+    state.docName = u16(docName);
+
+    QCOMPARE(files::eSave(state, u"primera", folder(), &owner_), SaveResult::Written);
+    QCOMPARE(files::eSave(state, u"segunda", folder(), &owner_), SaveResult::Written);
+
+    QVERIFY(boxes.shown().empty());
+    QCOMPARE(entries(folder()), QStringList{name});
+    QCOMPARE(readBytes(QDir(folder()).filePath(name)), QByteArray("segunda\r\n"));
+  }
+
+  void aReplacedFileShouldKeepItsPermissionBits() {
+    const QString path = QDir(folder()).filePath("Hola.txt");
+    ScriptedMessages boxes;
+    EditorState state;
+    state.docName = u"Hola";
+    for (const mode_t bits : {0600, 0640, 0604, 0666}) {
+      writeBytes(path, "antes\r\n");
+      QCOMPARE(::chmod(nativeName(path).constData(), bits), 0);
+
+      QCOMPARE(files::eSave(state, u"Hola", folder(), &owner_), SaveResult::Written);
+
+      QCOMPARE(modeAt(path) & 0777, bits);
+      QCOMPARE(readBytes(path), QByteArray("Hola\r\n"));
+    }
+  }
+
+  void aNewFileShouldTakeTheUsualPermissions() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ScriptedMessages boxes;
+    EditorState state;
+    state.docName = u"Hola";
+
+    QCOMPARE(files::eSave(state, u"Hola", folder(), &owner_), SaveResult::Written);
+
+    QCOMPARE(modeAt(QDir(folder()).filePath("Hola.txt")) & 0777, 0666 & ~mask);
+  }
+
+  void aTemporaryLeftBehindShouldGoWithTheNextSaveUnlessASaveRunsThere_data() {
+    QTest::addColumn<QString>("leftOver");
+    QTest::addColumn<bool>("saveRunning");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("left by a killed save") << ".tallybird-Ab3xZ9" << false << true;
+    QTest::newRow("while another save runs") << ".tallybird-Ab3xZ9" << true << false;
+    QTest::newRow("another name") << ".tallybird-notas" << false << false;
+    QTest::newRow("a name without the dot") << "tallybird-Ab3xZ9" << false << false;
+  }
+  void aTemporaryLeftBehindShouldGoWithTheNextSaveUnlessASaveRunsThere() {
+    QFETCH(QString, leftOver);
+    QFETCH(bool, saveRunning);
+    QFETCH(bool, removed);
+    writeBytes(QDir(folder()).filePath(leftOver), "a medias");
+    std::optional<SaveRunningIn> other;
+    if (saveRunning) other.emplace(folder());
+    ScriptedMessages boxes;
+    EditorState state;
+    state.docName = u"Hola";
+
+    QCOMPARE(files::eSave(state, u"Hola", folder(), &owner_), SaveResult::Written);
+
+    QStringList expected{"Hola.txt"};
+    if (!removed) expected.prepend(leftOver);
+    expected.sort();
+    QCOMPARE(entries(folder()), expected);
+  }
+
+  void savesKilledAtAnyMomentShouldLeaveACompleteFileAndNoTemporary() {
+    const quint32 seed = qEnvironmentVariableIsSet("TALLYBIRD_SEED")
+                             ? static_cast<quint32>(qEnvironmentVariableIntValue("TALLYBIRD_SEED"))
+                             : 20261222u;
+    qInfo("seed %u (replay with TALLYBIRD_SEED=%u)", seed, seed);
+    QRandomGenerator random(seed);
+    const QString path = QDir(folder()).filePath("Hola.txt");
+    for (int kill = 0; kill < 40; ++kill) {
+      QProcess saver;
+      saver.start(QStringLiteral(SAVE_LOOP), {folder()});
+      QVERIFY(saver.waitForStarted());
+      QThread::usleep(random.bounded(2000u, 30000u));
+      saver.kill();
+      QVERIFY(saver.waitForFinished());
+      const QByteArray left = readBytes(path);
+      QVERIFY2(left == "<missing>" || left == QByteArray(kSaveLoopBytes, 'a') + "\r\n" ||
+                   left == QByteArray(kSaveLoopBytes, 'b') + "\r\n",
+               qPrintable(QString::number(left.size())));
+    }
+    ScriptedMessages boxes;
+    EditorState state;
+    state.docName = u"Hola";
+
+    QCOMPARE(files::eSave(state, u"Hola", folder(), &owner_), SaveResult::Written);
+
+    QCOMPARE(entries(folder()), QStringList{"Hola.txt"});
   }
 };
 
