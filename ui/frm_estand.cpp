@@ -40,6 +40,7 @@ FrmEstand::FrmEstand()
     files::dropFiles(controls_.txtCont, editor_.state, paths);
   });
   connectCommands();
+  connectKeys();
 }
 
 FrmEstand::~FrmEstand() = default;
@@ -62,8 +63,9 @@ files::SaveResult FrmEstand::savePage() {
 }
 
 SchemeTargets FrmEstand::schemeTargets() {
-  return {controls_.txtCont, *controls_.lblTab[editor_.state.tabCurrent], controls_.lblRegla,
-          controls_.lnRegla, controls_.frmeTexto};
+  return {controls_.txtCont,   *controls_.lblTab[editor_.state.tabCurrent],
+          controls_.lblRegla,  controls_.lnRegla,
+          controls_.frmeTexto, controls_.txtHelp};
 }
 
 void FrmEstand::eBlackWhite() { ui::eBlackWhite(schemeTargets()); }

@@ -23,10 +23,9 @@ constexpr int kLineThickness = 3;  // px
 }  // namespace
 
 FrmInicio::FrmInicio() : Form("frmInicio"), lnGo(this, "lnGo", kLineThickness) {
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);  // a thin border and no title bar
   setWindowIcon(programIcon());
   setClientSize(kClientWidth, kClientHeight);
-  setFixedSize(size());
+  setFixedBorder();
 
   applyDesign(lblMarca,
               {.left = 180,
@@ -65,6 +64,8 @@ FrmInicio::FrmInicio() : Form("frmInicio"), lnGo(this, "lnGo", kLineThickness) {
               u"Tallybird");
   stackTopFirst({&lblMarca, &lnGo, &lblEsc, &lblName});
 
+  lblEsc.setReaderRole(toolkit::ReaderRole::Button);
+  lblEsc.setAccessibleName(lblEsc.toolTip().trimmed());
   connect(&lblEsc, &toolkit::Label::mouseDown, this,
           [this] { lblEsc.setBackStyle(BackStyle::Opaque); });
   connect(&lblEsc, &toolkit::Label::mouseUp, this,
@@ -76,8 +77,7 @@ FrmInicio::FrmInicio() : Form("frmInicio"), lnGo(this, "lnGo", kLineThickness) {
   connect(&Timer1, &QTimer::timeout, this, &FrmInicio::onTimer1);
   Timer1.start();
 
-  setLeft(centredStart(screenWidth(), width()));
-  setTop(centredStart(screenHeight(), height()));
+  centreOnScreen();
   load();
 }
 

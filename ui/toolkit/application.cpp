@@ -15,6 +15,9 @@ void setUpApplication(QApplication& app) {
     QApplication::installTranslator(translator);
   }
   QApplication::setApplicationName(QStringLiteral("Tallybird"));
+  // Set once and for all: neither Qt's -reverse option nor a right-to-left translation
+  // mirrors the windows.
+  QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace tallybird::toolkit

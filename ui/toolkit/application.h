@@ -6,7 +6,7 @@ class QApplication;
 namespace tallybird::toolkit {
 
 // Loads Qt's Spanish translations, so the widgets' own texts (the text box's context menu)
-// read in Spanish, and names the application "Tallybird".
+// read in Spanish, names the application "Tallybird" and lays every window out left to right.
 void setUpApplication(QApplication& app);
 
 }  // namespace tallybird::toolkit
