@@ -12,7 +12,7 @@ packages=(
   # xcb, through which the splash asks an X11 window manager for its border
   libxcb1-dev
   # the tests and benchmarks, and an X server without a screen for the tests that need X11
-  libgtest-dev libbenchmark-dev xvfb
+  libgtest-dev libbenchmark-dev xvfb xauth
   # printing tests: a CUPS scheduler with a PDF printer, and pdftotext to read the PDF back
   cups printer-driver-cups-pdf poppler-utils
 )

@@ -585,6 +585,7 @@ class EstandCommandsTest : public QObject {
 
     QVERIFY(readerPresses(window, "Menú") && readerPresses(window, "Ayuda (F1)"));
     QVERIFY(c.frmeHelp.isVisible());
+    QVERIFY(readable(window, QAccessible::EditableText, "INSTRUCCIONES DE USO") != nullptr);
     QVERIFY(readerPresses(window, "Acerca del programa"));
     QCOMPARE(about.boxes.size(), std::size_t{1});
     QVERIFY(readerPresses(window, "Cerrar"));

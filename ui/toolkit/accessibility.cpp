@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/panel.h"
@@ -26,6 +27,23 @@ constexpr std::array kGestureActions{
 constexpr std::array kButtonGestures{Gesture::Click, Gesture::RightClick};
 constexpr std::array kTabGestures{Gesture::Click, Gesture::DoubleClick, Gesture::RightClick};
 
+struct RoleReading {
+  ReaderRole role;
+  QAccessible::Role read;             // what readers call it
+  std::span<const Gesture> gestures;  // its actions
+};
+
+constexpr std::array kRoleReadings{
+    RoleReading{ReaderRole::Text, QAccessible::StaticText, {}},
+    RoleReading{ReaderRole::Button, QAccessible::Button, kButtonGestures},
+    RoleReading{ReaderRole::PageTab, QAccessible::PageTab, kTabGestures},
+};
+
+const RoleReading& readingOf(ReaderRole role) {
+  return *std::find_if(kRoleReadings.begin(), kRoleReadings.end(),
+                       [role](const RoleReading& r) { return r.role == role; });
+}
+
 const GestureAction& actionOf(Gesture gesture) {
   return *std::find_if(kGestureActions.begin(), kGestureActions.end(),
                        [gesture](const GestureAction& a) { return a.gesture == gesture; });
@@ -42,17 +60,7 @@ class LabelAccessible : public QAccessibleWidget {
  public:
   explicit LabelAccessible(Label* label) : QAccessibleWidget(label) {}
 
-  QAccessible::Role role() const override {
-    switch (label().readerRole()) {
-      case ReaderRole::Button:
-        return QAccessible::Button;
-      case ReaderRole::PageTab:
-        return QAccessible::PageTab;
-      case ReaderRole::Text:
-        break;
-    }
-    return QAccessible::StaticText;
-  }
+  QAccessible::Role role() const override { return readingOf(label().readerRole()).read; }
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
@@ -72,7 +80,9 @@ class LabelAccessible : public QAccessibleWidget {
 
   QStringList actionNames() const override {
     QStringList names;
-    for (Gesture gesture : gestures()) names << QString::fromLatin1(actionOf(gesture).name);
+    for (Gesture gesture : readingOf(label().readerRole()).gestures) {
+      names << QString::fromLatin1(actionOf(gesture).name);
+    }
     return names;
   }
 
@@ -94,18 +104,6 @@ class LabelAccessible : public QAccessibleWidget {
 
  private:
   Label& label() const { return *static_cast<Label*>(widget()); }
-
-  std::span<const Gesture> gestures() const {
-    switch (label().readerRole()) {
-      case ReaderRole::Button:
-        return kButtonGestures;
-      case ReaderRole::PageTab:
-        return kTabGestures;
-      case ReaderRole::Text:
-        break;
-    }
-    return {};
-  }
 };
 
 // A panel whose controls read from the top, and from the left within a row, whatever their
@@ -129,10 +127,9 @@ class PanelAccessible : public QAccessibleWidget {
     for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
       children << QAccessibleWidget::child(i);
     }
+    // A panel's accessible children are its child widgets.
     const auto place = [](const QAccessibleInterface* child) {
-      const QRect box = child->object()->isWidgetType()
-                            ? static_cast<QWidget*>(child->object())->geometry()
-                            : QRect();
+      const QRect box = static_cast<const QWidget*>(child->object())->geometry();
       return std::pair(box.top(), box.left());
     };
     std::stable_sort(children.begin(), children.end(),
@@ -154,11 +151,10 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
 }  // namespace
 
 void installAccessibility() {
-  static const bool installed = [] {
+  [[maybe_unused]] static const bool installed = [] {
     QAccessible::installFactory(interfaceFor);
     return true;
   }();
-  static_cast<void>(installed);
 }
 
 }  // namespace tallybird::toolkit

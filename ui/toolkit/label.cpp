@@ -136,11 +136,6 @@ void Label::mousePressEvent(QMouseEvent* event) {
   emit mouseDown(button);
 }
 
-// Qt delivers the second press of a double click here instead of to mousePressEvent.
-void Label::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (buttonNumber(event->button()) != 0) doubleClickPending_ = true;
-}
-
 // The label has the mouse from the press on, so the release comes here wherever it happens.
 void Label::mouseReleaseEvent(QMouseEvent* event) {
   const int button = buttonNumber(event->button());
@@ -168,6 +163,11 @@ void Label::release(int button, bool over) {
 void Label::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
   fitCaption();
+}
+
+// Qt delivers the second press of a double click here instead of to mousePressEvent.
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (buttonNumber(event->button()) != 0) doubleClickPending_ = true;
 }
 
 }  // namespace tallybird::toolkit

@@ -17,7 +17,7 @@
 
 namespace tallybird::toolkit {
 
-// The colours of a scroll bar drawn for a dark ground.
+// The colours a scroll bar is drawn in.
 struct ScrollBarColours {
   Rgb groove;
   Rgb handle;

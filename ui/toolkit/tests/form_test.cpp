@@ -1,13 +1,13 @@
 // Top-level windows: outer and client geometry in twips, the screen's size, fitting and
 // centring on it, the fixed border, the caption and back colour, and when resized() tells the
 // layout to run.
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <memory>
@@ -37,10 +37,9 @@ QList<std::uint32_t> motifHints(Form& form) {
       &std::free);
   if (atom == nullptr) return {};
   const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
-      xcb_get_property_reply(connection,
-                             xcb_get_property(connection, 0, form.winId(), atom->atom,
-                                              atom->atom, 0, 5),
-                             nullptr),
+      xcb_get_property_reply(
+          connection, xcb_get_property(connection, 0, form.winId(), atom->atom, atom->atom, 0, 5),
+          nullptr),
       &std::free);
   if (property == nullptr || xcb_get_property_value_length(property.get()) < 12) return {};
   const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(property.get()));

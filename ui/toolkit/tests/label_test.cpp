@@ -29,7 +29,7 @@ struct Fixture {
                      [this](int b) { events << QString("down %1").arg(b); });
     QObject::connect(&label, &Label::mouseUp, [this](int b) { events << QString("up %1").arg(b); });
     QObject::connect(&label, &Label::clicked, [this] { events << "click"; });
-      QObject::connect(&label, &Label::doubleClicked, [this] { events << "double"; });
+    QObject::connect(&label, &Label::doubleClicked, [this] { events << "double"; });
     QObject::connect(&label, &Label::clickCancelled, [this] { events << "cancelled"; });
     window.show();
   }

@@ -20,8 +20,8 @@
 #include "ui/toolkit/text_box.h"
 
 using tallybird::Rgb;
-using tallybird::toolkit::TextBox;
 using tallybird::toolkit::ScrollBarColours;
+using tallybird::toolkit::TextBox;
 
 namespace {
 
@@ -759,9 +759,8 @@ void TextBoxTest::ctrlKeysShouldEditAsInAnyTextBoxOtherwise() {
 void TextBoxTest::contextMenuShouldNameOnlyTheShortcutsThatWork_data() {
   QTest::addColumn<bool>("toHandlers");
   QTest::addColumn<QStringList>("named");  // the items that name a shortcut
-  QTest::newRow("any text box") << false
-                                << QStringList{"edit-undo", "edit-redo",  "edit-cut",
-                                               "edit-copy", "edit-paste", "select-all"};
+  QTest::newRow("any text box") << false << QStringList{"edit-undo", "edit-redo",  "edit-cut",
+                                                        "edit-copy", "edit-paste", "select-all"};
   QTest::newRow("the handlers copy and paste") << true << QStringList{"edit-copy", "edit-paste"};
 }
 
