@@ -12,7 +12,11 @@ void renumberTabs(Editor& editor) {
   for (int i = 0; i <= editor.state.tabLast; ++i) {
     editor.controls.lblTab[i]->setCaption(tabCaption(editor.state, i));
   }
+  namePages(editor);
 }
+
+// "Página" and the number of the page a tab shows.
+QString pageName(const toolkit::Label& tab) { return QStringLiteral("Página ") + tab.text(); }
 
 void applyTitle(Editor& editor) {
   if (auto caption = eTitle(editor.state, editor.controls.txtCont.text())) {
@@ -50,17 +54,34 @@ void eDeleteTab(Editor& editor) {
   editor.hooks.applyCountersBar();
 }
 
-void eChangeTab(Editor& editor, std::int16_t caret) {
-  EditorState& s = editor.state;
-  toolkit::TextBox& box = editor.controls.txtCont;
+void recolourTabs(Editor& editor) {
+  const EditorState& s = editor.state;
   for (int i = 0; i < kPageSlots; ++i) {
     if (i == s.tabCurrent) continue;
     editor.controls.lblTab[i]->setBackColor(kTabBack);
     editor.controls.lblTab[i]->setForeColor(kTabFore);
   }
   toolkit::Label& current = *editor.controls.lblTab[s.tabCurrent];
-  current.setBackColor(box.backColor());
+  current.setBackColor(editor.controls.txtCont.backColor());
   current.setForeColor(currentTabFore());
+}
+
+void namePages(Editor& editor) {
+  for (int i = 0; i < kPageSlots; ++i) {
+    toolkit::Label& tab = *editor.controls.lblTab[i];
+    if (tab.accessibleName() != pageName(tab)) tab.setAccessibleName(pageName(tab));
+    tab.setSelected(i == editor.state.tabCurrent);
+  }
+  toolkit::TextBox& box = editor.controls.txtCont;
+  const QString name = pageName(*editor.controls.lblTab[editor.state.tabCurrent]);
+  if (box.accessibleName() != name) box.setAccessibleName(name);
+}
+
+void eChangeTab(Editor& editor, std::int16_t caret) {
+  EditorState& s = editor.state;
+  toolkit::TextBox& box = editor.controls.txtCont;
+  recolourTabs(editor);
+  namePages(editor);
 
   box.setText(s.pageText[s.tabCurrent]);
   if (caret == kCaretAtEnd || caret == kCaretAtEndFromLeft) {

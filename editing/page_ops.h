@@ -20,6 +20,13 @@ void eNewTab(Editor& editor);
 // says so and changes nothing.
 void eDeleteTab(Editor& editor);
 
+// Gives every tab its colours at rest, the current one the text box's back colour.
+void recolourTabs(Editor& editor);
+
+// Names the tabs and the text box after their pages and marks the current tab selected, as
+// screen readers read them.
+void namePages(Editor& editor);
+
 // Recolours the tabs, loads page tabCurrent into the text box and places the caret by `caret`.
 void eChangeTab(Editor& editor, std::int16_t caret);
 

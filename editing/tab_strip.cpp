@@ -31,6 +31,8 @@ void onTabMouseUp(Editor& editor, int k) {
   editor.state.tabPress = 0;
 }
 
+void onTabClickCancelled(Editor& editor) { recolourTabs(editor); }
+
 void onTabClick(Editor& editor, int k) {
   editor.state.tabCurrent = static_cast<std::int16_t>(k);
   if (editor.state.mouseButton == toolkit::kRightButton) eDeleteTab(editor);

@@ -11,6 +11,10 @@ void onTabMouseDown(Editor& editor, int k, int button);
 // The release over tab `k`: the colour at rest again.
 void onTabMouseUp(Editor& editor, int k);
 
+// A press on a tab that ended away from it: every tab at rest again, the right button's red
+// undone, as the click would have left them.
+void onTabClickCancelled(Editor& editor);
+
 // A click on tab `k`: shows its page, after deleting it when the press was the right button.
 void onTabClick(Editor& editor, int k);
 

@@ -9,10 +9,12 @@ packages=(
   # Qt 6: widgets, print support and QtTest, the platform plugins, the Spanish translations,
   # and a font for the offscreen platform the tests run on
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core
-  # the tests and benchmarks
-  libgtest-dev libbenchmark-dev
+  # xcb, through which the splash asks an X11 window manager for its border
+  libxcb1-dev
   # printing: the CUPS client library that hands jobs over and reports a refused one
   libcups2-dev
+  # the tests and benchmarks, and an X server without a screen for the tests that need X11
+  libgtest-dev libbenchmark-dev xvfb xauth
   # printing tests: a CUPS scheduler with a PDF printer, and pdftotext to read the PDF back
   cups printer-driver-cups-pdf poppler-utils
   # the install checks and the .deb: validators of the desktop entry and the metainfo, and

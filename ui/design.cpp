@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <cmath>
 #include <iterator>
 
 #include "ui/toolkit/convert.h"
@@ -31,10 +30,6 @@ void designTextBox(toolkit::TextBox& box, Rgb back, Rgb fore) {
 
 void stackTopFirst(std::initializer_list<QWidget*> topFirst) {
   for (auto it = std::rbegin(topFirst); it != std::rend(topFirst); ++it) (*it)->raise();
-}
-
-int centredStart(int whole, int part) {
-  return static_cast<int>(std::lrint(whole / 2.0 - part / 2.0));
 }
 
 Rgb systemColour(QPalette::ColorRole role) {

@@ -41,10 +41,6 @@ void designTextBox(toolkit::TextBox& box, Rgb back, Rgb fore);
 // Stacks siblings so that the first one lies above all the others, the last one below them.
 void stackTopFirst(std::initializer_list<QWidget*> topFirst);
 
-// Where a part of length `part` starts when centred in `whole`: half of one less half of the
-// other, rounded only after the subtraction.
-int centredStart(int whole, int part);
-
 // The desktop's colour for `role` of an active button or window.
 Rgb systemColour(QPalette::ColorRole role);
 

@@ -27,11 +27,15 @@ void FrmEstand::connectCommands() {
   EstandControls& c = controls_;
   for (int index = 0; index < kButtonCount; ++index) {
     toolkit::Label* button = c.lblButton[index];
+    button->setReaderRole(toolkit::ReaderRole::Button);
     connect(button, &toolkit::Label::mouseDown, this,
             [this, index](int mouse) { onButtonDown(index, mouse); });
     connect(button, &toolkit::Label::mouseUp, this, [this, index] { onButtonUp(index); });
     connect(button, &toolkit::Label::clicked, this, [this, index] { onButtonClick(index); });
+    connect(button, &toolkit::Label::clickCancelled, this,
+            [this, index] { onButtonCancelled(index); });
   }
+  c.lblAbout.setReaderRole(toolkit::ReaderRole::Button);
   connect(&c.lblAbout, &toolkit::Label::mouseDown, this,
           [&c] { c.lblAbout.setBackColor(kAboutPressed); });
   connect(&c.lblAbout, &toolkit::Label::mouseUp, this,
@@ -45,6 +49,7 @@ void FrmEstand::onButtonDown(int index, int button) {
   controls_.lblButton[index]->setBackStyle(BackStyle::Opaque);
   EditorState& state = editor_.state;
   if (index == kSaveButton) {
+    autoSaveBeforePress_ = state.autoSave;
     if (button == kRightButton) state.autoSave = true;
     if (button == kLeftButton) state.autoSave = false;
   }
@@ -54,6 +59,13 @@ void FrmEstand::onButtonDown(int index, int button) {
 void FrmEstand::onButtonUp(int index) {
   if (index == kSaveButton && editor_.state.autoSave) return;
   controls_.lblButton[index]->setBackStyle(BackStyle::Transparent);
+}
+
+void FrmEstand::onButtonCancelled(int index) {
+  if (index != kSaveButton) return;
+  editor_.state.autoSave = autoSaveBeforePress_;
+  controls_.lblButton[index]->setBackStyle(autoSaveBeforePress_ ? BackStyle::Opaque
+                                                                : BackStyle::Transparent);
 }
 
 void FrmEstand::onButtonClick(int index) {

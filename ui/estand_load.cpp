@@ -18,11 +18,10 @@ void FrmEstand::load() {
   EditorState& state = editor_.state;
 
   setWidth(kOuterWidthAtLoad);
+  // On a small or highly scaled screen the window would reach beyond its edges.
+  fitToWorkArea();
   // A window the program has not placed yet goes to the centre of the screen.
-  if (left() == 0 && top() == 0) {
-    setLeft(centredStart(screenWidth(), width()));
-    setTop(centredStart(screenHeight(), height()));
-  }
+  if (left() == 0 && top() == 0) centreOnScreen();
   c.frmeHelp.setLeft(kHelpLeftAtLoad);
   for (toolkit::Label* tab : c.lblTab) tab->setToolTipText(kTabTip);
   state.tabLast = 0;

@@ -102,6 +102,7 @@ void EstandControls::designHelpPanel() {
                .style = toolkit::BackStyle::Transparent},
               u"INSTRUCCIONES DE USO");
 
+  txtHelp.setAccessibleName(lblTitle.text());  // screen readers name the box by its title
   stackTopFirst({&txtHelp, &lnDiv, &lblAbout, &lblTitle});
   // The help box is the second focus stop, after the page.
   QWidget::setTabOrder(&txtCont, &txtHelp);

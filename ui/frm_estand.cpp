@@ -38,6 +38,7 @@ FrmEstand::FrmEstand()
   editing::connectEditing(editor_);
   controls_.txtCont.setDropHandler([this](const QStringList& paths) { dropFiles(paths); });
   connectCommands();
+  connectKeys();
 }
 
 FrmEstand::~FrmEstand() = default;
@@ -66,8 +67,9 @@ void FrmEstand::dropFiles(const QStringList& paths) {
 }
 
 SchemeTargets FrmEstand::schemeTargets() {
-  return {controls_.txtCont, *controls_.lblTab[editor_.state.tabCurrent], controls_.lblRegla,
-          controls_.lnRegla, controls_.frmeTexto};
+  return {controls_.txtCont,   *controls_.lblTab[editor_.state.tabCurrent],
+          controls_.lblRegla,  controls_.lnRegla,
+          controls_.frmeTexto, controls_.txtHelp};
 }
 
 void FrmEstand::eBlackWhite() { ui::eBlackWhite(schemeTargets()); }

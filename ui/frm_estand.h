@@ -66,10 +66,16 @@ class FrmEstand : public toolkit::Form {
 
   // Connects the command buttons, the about button and the menu items to their handlers.
   void connectCommands();
+  // Lets the window's own keys through to their commands from either text box.
+  void connectKeys();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // MouseDown of lblButton(index): the pressed look, arming auto-save, the button pressed.
   void onButtonDown(int index, int button);
   // MouseUp of lblButton(index): the pressed look ends, but a save button armed stays down.
   void onButtonUp(int index);
+  // A press on lblButton(index) that ended away from it: a press on the save button leaves
+  // auto-save and the button's look as they were before it.
+  void onButtonCancelled(int index);
   // Click of lblButton(index): its command, then the toolbar closes unless the menu button
   // was clicked or the command failed.
   void onButtonClick(int index);
@@ -81,6 +87,7 @@ class FrmEstand : public toolkit::Form {
   EstandControls controls_{*this};
   editing::Editor editor_;
   files::SaveFolder saveFolder_;
+  bool autoSaveBeforePress_ = false;  // auto-save before the last press on the save button
 };
 
 // Creates an editor window that is deleted when it closes, runs its Load step and shows it.

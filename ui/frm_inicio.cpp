@@ -24,10 +24,9 @@ constexpr int kLineThickness = 3;  // px
 
 FrmInicio::FrmInicio(QStringList startFiles)
     : Form("frmInicio"), lnGo(this, "lnGo", kLineThickness), startFiles_(std::move(startFiles)) {
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint);  // a thin border and no title bar
   setWindowIcon(programIcon());
   setClientSize(kClientWidth, kClientHeight);
-  setFixedSize(size());
+  setFixedBorder();
 
   applyDesign(lblMarca,
               {.left = 180,
@@ -66,6 +65,8 @@ FrmInicio::FrmInicio(QStringList startFiles)
               u"Tallybird");
   stackTopFirst({&lblMarca, &lnGo, &lblEsc, &lblName});
 
+  lblEsc.setReaderRole(toolkit::ReaderRole::Button);
+  lblEsc.setAccessibleName(lblEsc.toolTip().trimmed());
   connect(&lblEsc, &toolkit::Label::mouseDown, this,
           [this] { lblEsc.setBackStyle(BackStyle::Opaque); });
   connect(&lblEsc, &toolkit::Label::mouseUp, this,
@@ -77,8 +78,7 @@ FrmInicio::FrmInicio(QStringList startFiles)
   connect(&Timer1, &QTimer::timeout, this, &FrmInicio::onTimer1);
   Timer1.start();
 
-  setLeft(centredStart(screenWidth(), width()));
-  setTop(centredStart(screenHeight(), height()));
+  centreOnScreen();
   load();
 }
 

@@ -13,6 +13,8 @@ void paintScheme(const SchemeTargets& targets, const Scheme& scheme) {
   targets.lnRegla.setBorderColor(scheme.rulerLine);
   targets.frmeTexto.setBackColor(targets.txtCont.backColor());
   targets.currentTab.setBackColor(targets.txtCont.backColor());
+  targets.txtCont.setScrollBarColours(scheme.scrollBars);
+  targets.txtHelp.setScrollBarColours(scheme.scrollBars);
 }
 
 void eBlackWhite(const SchemeTargets& targets) {

@@ -1,7 +1,10 @@
 #include "editing/keys.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QtTest>
 
 #include "editing/page_ops.h"
@@ -234,6 +237,23 @@ class KeysTest : public QObject {
     QCOMPARE(h.state().tabLast, 1);
     QCOMPARE(h.text().size(), std::size_t{5000});
     QCOMPARE(h.txtCont.selStart(), 5000);
+  }
+
+  // Copy and paste have Ctrl commands of the same effect; undo, redo, cut and select all none.
+  void thePagesContextMenuShouldNameOnlyTheShortcutsThatWorkThere() {
+    EditorHarness h;
+    h.txtCont.setText(u"uno");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            h.txtCont.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(h.txtCont.viewport(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QStringList shortcuts;  // each item's, in the menu's order
+    for (QAction* item : menu->actions()) {
+      if (!item->isSeparator()) shortcuts << item->text().section(u'\t', 1);
+    }
+    menu->close();
+    QCOMPARE(shortcuts, (QStringList{"", "", "", "Ctrl+C", "Ctrl+V", "", ""}));
   }
 
   void insertingATenthPageShouldSayTheLimit() {

@@ -1,10 +1,12 @@
-// The real about dialog, answered by clicking its button as a user would.
+// The real about dialog, answered by clicking its button or pressing Escape as a user would.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
@@ -26,6 +28,34 @@ struct Seen {
   QWidget* owner = nullptr;
 };
 
+// Calls `answer` with the dialog once it is open; any dialog still open after kGiveUpMs is
+// closed, so a dialog that ignores the answer fails the test instead of hanging it.
+class Answering {
+ public:
+  explicit Answering(std::function<void(QMessageBox&)> answer) : answer_(std::move(answer)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) {
+        if (deadline_.hasExpired()) QApplication::closeAllWindows();
+        return;
+      }
+      if (answered_) {
+        if (deadline_.hasExpired()) box->done(0);
+        return;
+      }
+      answered_ = true;
+      answer_(*box);
+    });
+    poll_.start(kPollMs);
+  }
+
+ private:
+  std::function<void(QMessageBox&)> answer_;
+  QTimer poll_;
+  QDeadlineTimer deadline_{kGiveUpMs};
+  bool answered_ = false;
+};
+
 }  // namespace
 
 class AboutBoxTest : public QObject {
@@ -36,21 +66,12 @@ class AboutBoxTest : public QObject {
     owner.show();
     const QIcon icon = programIcon();
     Seen seen;
-    QTimer poll;
-    const QDeadlineTimer deadline(kGiveUpMs);
-    connect(&poll, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) {
-        if (deadline.hasExpired()) QApplication::closeAllWindows();
-        return;
-      }
-      poll.stop();
-      seen = {box->windowTitle(), box->text(),        box->iconPixmap().toImage(), {},
-              box->isModal(),     box->parentWidget()};
-      for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
-      QTest::mouseClick(box->buttons().value(0), Qt::LeftButton);
+    const Answering answering([&](QMessageBox& box) {
+      seen = {box.windowTitle(), box.text(),        box.iconPixmap().toImage(), {},
+              box.isModal(),     box.parentWidget()};
+      for (QAbstractButton* button : box.buttons()) seen.buttons << button->text();
+      QTest::mouseClick(box.buttons().value(0), Qt::LeftButton);
     });
-    poll.start(kPollMs);
 
     showAboutBox(&owner, {"Tallybird", "Brindlewood\r\nTallybird: Versión 4.0.13", icon});
 
@@ -60,6 +81,18 @@ class AboutBoxTest : public QObject {
     QCOMPARE(seen.buttons, QStringList{"Aceptar"});
     QVERIFY(seen.modal);
     QCOMPARE(seen.owner, &owner);
+  }
+
+  void escapeShouldCloseTheDialog() {
+    QWidget owner;
+    owner.show();
+    bool closed = false;
+    const Answering answering([&closed](QMessageBox& box) {
+      QTest::keyClick(&box, Qt::Key_Escape);
+      closed = !box.isVisible();
+    });
+    showAboutBox(&owner, {"Tallybird", "Brindlewood", programIcon()});
+    QVERIFY(closed);
   }
 };
 

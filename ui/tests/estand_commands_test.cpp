@@ -1,11 +1,14 @@
-// The commands of the editor window, driven with the mouse as a user would: the toolbar and
-// its menu button, the popup menu, the help panel and the about box.
+// The commands of the editor window, driven with the mouse, the keyboard and a screen reader
+// as a user would: the toolbar and its menu button, the popup menu, the help panel and the
+// about box.
 #include <QAccessible>
 #include <QDir>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
+#include <functional>
 #include <map>
 
 #include "core/global.h"
@@ -85,6 +88,45 @@ bool drawnPressed(Label& label) {
 void choose(FrmEstand& window, QAction* item) {
   QMenu& menu = window.controls().mnuMain;
   QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
+}
+
+// Presses `target` with `mouse` and releases it over the page, as the window system delivers
+// a press that the user drags away before letting go.
+void pressAndReleaseOnThePage(FrmEstand& window, QWidget& target, Qt::MouseButton mouse) {
+  QWindow* handle = window.windowHandle();
+  const QPoint onThePage = window.controls().txtCont.mapTo(&window, QPoint(40, 40));
+  QTest::mousePress(handle, mouse, {}, target.mapTo(&window, target.rect().center()));
+  QTest::mouseMove(handle, onThePage);
+  QTest::mouseRelease(handle, mouse, {}, onThePage);
+}
+
+// What a screen reader finds under `root` with `role` and `name`, among what is shown; null
+// when it finds nothing.
+QAccessibleInterface* readable(QObject& root, QAccessible::Role role, const QString& name) {
+  const std::function<QAccessibleInterface*(QAccessibleInterface*)> find =
+      [&](QAccessibleInterface* node) -> QAccessibleInterface* {
+    if (node == nullptr || node->state().invisible) return nullptr;
+    if (node->role() == role && node->text(QAccessible::Name) == name) return node;
+    for (int i = 0; i < node->childCount(); ++i) {
+      if (QAccessibleInterface* found = find(node->child(i))) return found;
+    }
+    return nullptr;
+  };
+  return find(QAccessible::queryAccessibleInterface(&root));
+}
+
+// Runs the action `action` of what a screen reader finds in `window` by `role` and `name`;
+// false when it finds nothing there that offers the action.
+bool readerDoes(QObject& window, QAccessible::Role role, const QString& name,
+                const QString& action = QAccessibleActionInterface::pressAction()) {
+  QAccessibleInterface* found = readable(window, role, name);
+  if (found == nullptr || !found->actionInterface()->actionNames().contains(action)) return false;
+  found->actionInterface()->doAction(action);
+  return true;
+}
+
+bool readerPresses(FrmEstand& window, const QString& button, const QString& action = "Press") {
+  return readerDoes(window, QAccessible::Button, button, action);
 }
 
 // While it lives, every about box is recorded instead of shown.
@@ -462,6 +504,220 @@ class EstandCommandsTest : public QObject {
     QVERIFY(first.savedFiles().isEmpty());
     QVERIFY(second.savedFiles().isEmpty());
     QVERIFY(boxes.shown().empty());
+  }
+
+  // The press of each row is dragged off its control onto the page before it is released.
+  void aPressReleasedAwayShouldRunNothingAndLeaveTheLookAtRest_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Qt::MouseButton>("mouse");
+    QTest::addColumn<bool>("armed");  // auto-save armed before the press
+    QTest::addColumn<bool>("help");   // the help panel open
+    QTest::newRow("clear") << "lblButton1" << Qt::LeftButton << false << false;
+    QTest::newRow("save, right: no arming") << "lblButton2" << Qt::RightButton << false << false;
+    QTest::newRow("save while armed, left: no disarming")
+        << "lblButton2" << Qt::LeftButton << true << false;
+    QTest::newRow("new window") << "lblButton0" << Qt::LeftButton << false << false;
+    QTest::newRow("menu button, left") << "lblButton5" << Qt::LeftButton << false << false;
+    QTest::newRow("menu button, right") << "lblButton5" << Qt::RightButton << false << false;
+    QTest::newRow("the help's close button") << "lblButton5" << Qt::LeftButton << false << true;
+    QTest::newRow("about") << "lblAbout" << Qt::RightButton << false << true;
+  }
+  void aPressReleasedAwayShouldRunNothingAndLeaveTheLookAtRest() {
+    QFETCH(QString, name);
+    QFETCH(Qt::MouseButton, mouse);
+    QFETCH(bool, armed);
+    QFETCH(bool, help);
+    ShownWindow shown;
+    FrmEstand& window = shown.window;
+    EstandControls& c = window.controls();
+    type(window, "Hola mundo");
+    if (armed) clickTool(window, kSaveButton, Qt::RightButton);
+    if (help) QTest::keyClick(&c.txtCont, Qt::Key_F1);
+    QTest::keyClick(&c.txtCont, Qt::Key_F10);  // the toolbar
+    RecordedAboutBoxes about;
+    Label& pressed = control<Label>(window, name.toUtf8().constData());
+
+    pressAndReleaseOnThePage(window, pressed, mouse);
+
+    QCOMPARE(qs(c.txtCont.text()), QString("Hola mundo"));
+    QVERIFY(toolbarOpen(window));
+    QCOMPARE(c.frmeHelp.isVisible(), help);
+    QVERIFY(!c.mnuMain.isVisible());
+    QVERIFY(otherEditorWindow(window) == nullptr);
+    QVERIFY(about.boxes.empty());
+    QCOMPARE(window.editor().state.autoSave, armed);
+    runPendingTick(window);
+    QCOMPARE(shown.savedFiles().isEmpty(), !armed);  // an armed auto-save goes on saving
+    if (&pressed == &c.lblAbout) {
+      QCOMPARE(pressed.backColor(), (Rgb{60, 60, 60}));
+    } else {
+      QCOMPARE(pressed.backStyle(), armed ? BackStyle::Opaque : BackStyle::Transparent);
+    }
+  }
+
+  void everyCommandShouldRunThroughAScreenReaderAlone() {
+    ShownWindow shown;
+    FrmEstand& window = shown.window;
+    EstandControls& c = window.controls();
+    type(window, "Hola mundo");
+    RecordedAboutBoxes about;
+    ScriptedMessages boxes;
+    boxes.answer(MsgAnswer::No);
+
+    // The toolbar's buttons are there for readers only while it is open.
+    QVERIFY(!readerPresses(window, "Limpiar página (Ctrl + L)"));
+    QVERIFY(readerPresses(window, "Menú"));
+    QVERIFY(toolbarOpen(window));
+    QVERIFY(readerPresses(window, "Guardar texto (Ctrl + G)", "RightClick"));
+    QVERIFY(window.editor().state.autoSave);
+    QVERIFY(!toolbarOpen(window));
+    QVERIFY(readerPresses(window, "Menú") && readerPresses(window, "Guardar texto (Ctrl + G)"));
+    QVERIFY(!window.editor().state.autoSave);
+    QCOMPARE(shown.savedFiles(), QStringList{"Hola.txt"});
+    QVERIFY(readerPresses(window, "Menú") && readerPresses(window, "Invertir color (Ctrl + R)"));
+    QVERIFY(mdlGlobal::darkMode);
+    QVERIFY(readerPresses(window, "Menú") && readerPresses(window, "Imprimir página (Ctrl + P)"));
+    QCOMPARE(boxes.shown(), std::vector{kPrintQuestion});
+    QVERIFY(readerPresses(window, "Menú") && readerPresses(window, "Nueva ventana (Ctrl + N)"));
+    QVERIFY(otherEditorWindow(window) != nullptr);
+    QVERIFY(readerPresses(window, "Menú") && readerPresses(window, "Limpiar página (Ctrl + L)"));
+    QVERIFY(c.txtCont.text().empty());
+
+    QVERIFY(readerPresses(window, "Menú") && readerPresses(window, "Ayuda (F1)"));
+    QVERIFY(c.frmeHelp.isVisible());
+    QVERIFY(readable(window, QAccessible::EditableText, "INSTRUCCIONES DE USO") != nullptr);
+    QVERIFY(readerPresses(window, "Acerca del programa"));
+    QCOMPARE(about.boxes.size(), std::size_t{1});
+    QVERIFY(readerPresses(window, "Cerrar"));
+    QVERIFY(!c.frmeHelp.isVisible());
+
+    QVERIFY(readerPresses(window, "Menú", "RightClick"));
+    QVERIFY(c.mnuMain.isVisible());
+    QVERIFY(readerDoes(c.mnuMain, QAccessible::MenuItem, "Acerca del programa"));
+    QCOMPARE(about.boxes.size(), std::size_t{2});
+    c.mnuMain.hide();
+
+    const EditorState& state = window.editor().state;
+    QVERIFY(readerDoes(window, QAccessible::PageTab, "Página 1", "DoubleClick"));
+    QCOMPARE(int{state.tabLast}, 1);
+    QVERIFY(readable(window, QAccessible::PageTab, "Página 2")->state().selected);
+    QVERIFY(readerDoes(window, QAccessible::PageTab, "Página 1"));
+    QCOMPARE(state.tabCurrent, state.tabLast);
+    QVERIFY(readable(window, QAccessible::PageTab, "Página 1")->state().selected);
+    QVERIFY(readerDoes(window, QAccessible::PageTab, "Página 2", "RightClick"));
+    QCOMPARE(int{state.tabLast}, 0);
+    QCOMPARE(readable(window, QAccessible::EditableText, "Página 1"),
+             QAccessible::queryAccessibleInterface(&c.txtCont));
+  }
+
+  void theCountersShouldReadInScreenOrderEachNumberBeforeItsName() {
+    ShownWindow shown;
+    type(shown.window, "Hola 12");
+    runPendingTick(shown.window);
+    QAccessibleInterface* strip =
+        QAccessible::queryAccessibleInterface(&shown.window.controls().frmeSCont);
+    QStringList read;
+    for (int i = 0; i < strip->childCount(); ++i) {
+      read << strip->child(i)->text(QAccessible::Name).trimmed();
+    }
+    QCOMPARE(read, (QStringList{"7", "CARACTERES", "4", "LETRAS", "2", "NÚMEROS", "1", "ESPACIO",
+                                "2", "PALABRAS", "1", "RENGLÓN"}));
+  }
+
+  void windowKeysShouldReachTheHelpTheMenuAndTheToolbar_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("help");  // the help panel open, the key pressed in its text
+    QTest::addColumn<bool>("helpAfter");
+    QTest::addColumn<bool>("toolbar");  // the toolbar open after the key
+    QTest::addColumn<bool>("menu");     // the popup menu shown at the caret
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("Escape closes the help")
+        << int(Qt::Key_Escape) << none << true << false << false << false;
+    QTest::newRow("Escape with the help closed")
+        << int(Qt::Key_Escape) << none << false << false << false << false;
+    QTest::newRow("F10 opens the toolbar")
+        << int(Qt::Key_F10) << none << false << false << true << false;
+    QTest::newRow("F10 from the help text")
+        << int(Qt::Key_F10) << none << true << true << true << false;
+    QTest::newRow("Shift+F10 pops up the menu")
+        << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << false << false << false
+        << true;
+    QTest::newRow("the menu key pops up the menu")
+        << int(Qt::Key_Menu) << none << false << false << false << true;
+    QTest::newRow("the menu key in the help text")
+        << int(Qt::Key_Menu) << none << true << true << false << true;
+  }
+  void windowKeysShouldReachTheHelpTheMenuAndTheToolbar() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, help);
+    QFETCH(bool, helpAfter);
+    QFETCH(bool, toolbar);
+    QFETCH(bool, menu);
+    ShownWindow shown;
+    FrmEstand& window = shown.window;
+    EstandControls& c = window.controls();
+    type(window, "Hola");
+    if (help) {
+      QTest::keyClick(&c.txtCont, Qt::Key_F1);
+      c.txtHelp.setFocus();
+    }
+    toolkit::TextBox& box = help ? c.txtHelp : c.txtCont;
+    const QPoint caret = box.viewport()->mapToGlobal(box.cursorRect().bottomLeft());
+
+    QTest::keyClick(window.windowHandle(), Qt::Key(key), modifiers);
+
+    QCOMPARE(c.frmeHelp.isVisible(), helpAfter);
+    QCOMPARE(button(window, kMenuButton).text(), helpAfter ? QString("x") : QString("TB"));
+    QCOMPARE(toolbarOpen(window), toolbar);
+    QCOMPARE(c.mnuMain.isVisible(), menu);
+    if (menu) QCOMPARE(c.mnuMain.pos(), caret);
+    c.mnuMain.hide();
+    QCOMPARE(qs(c.txtCont.text()), QString("Hola"));
+    QVERIFY(window.findChildren<QMenu*>().size() == 1);  // no context menu of the box
+  }
+
+  void theHelpTextShouldEditWithTheUsualCtrlKeys() {
+    ShownWindow shown;
+    EstandControls& c = shown.window.controls();
+    QTest::keyClick(&c.txtCont, Qt::Key_F1);
+    const std::u16string help = c.txtHelp.text();
+    c.txtHelp.setFocus();
+
+    QTest::keyClick(&c.txtHelp, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(c.txtHelp.selText(), help);
+    QTest::keyClick(&c.txtHelp, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(c.txtHelp.text().empty());
+    QTest::keyClick(&c.txtHelp, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&c.txtHelp, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(c.txtHelp.text(), help + help);
+    QTest::keyClick(&c.txtHelp, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(c.txtHelp.text(), help);
+    QVERIFY(c.txtCont.text().empty());  // the page's own Ctrl commands stay in the page
+  }
+
+  void tabShouldMoveBetweenThePageAndTheHelpOnlyWhileItIsOpen() {
+    ShownWindow shown;
+    QVERIFY(shown.active);
+    EstandControls& c = shown.window.controls();
+    QTest::keyClick(&c.txtCont, Qt::Key_Tab);
+    QCOMPARE(qs(c.txtCont.text()), QString("\t"));
+    QCOMPARE(QApplication::focusWidget(), &c.txtCont);
+
+    QTest::keyClick(&c.txtCont, Qt::Key_F1);
+    QTest::keyClick(&c.txtCont, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &c.txtHelp);
+    QTest::keyClick(&c.txtHelp, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &c.txtCont);
+    QTest::keyClick(&c.txtCont, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), &c.txtHelp);
+    QCOMPARE(qs(c.txtCont.text()), QString("\t"));
+
+    QTest::keyClick(&c.txtHelp, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), &c.txtCont);
+    QTest::keyClick(&c.txtCont, Qt::Key_Tab);
+    QCOMPARE(qs(c.txtCont.text()), QString("\t\t"));
   }
 
   void everyButtonShouldBeNamedByItsTrimmedTooltip_data() {

@@ -158,6 +158,37 @@ class FrmEstandTest : public QObject {
     QVERIFY(centredOnScreen(window));
   }
 
+  // Also run on a small screen scaled by 2, where the Load step's width does not fit.
+  void theWindowShouldOpenCentredInsideTheWorkAreaWithItsTabsOnScreen() {
+    FrmEstand window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect area = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QString place = QString("%1, %2 %3 x %4 in %5 x %6")
+                              .arg(frame.x())
+                              .arg(frame.y())
+                              .arg(frame.width())
+                              .arg(frame.height())
+                              .arg(area.width())
+                              .arg(area.height());
+    QVERIFY2(area.contains(frame), qPrintable(place));
+    // Where it fits, the Load step's width stands (set before the frame was known).
+    constexpr int kLoadWidth = 13455;  // twips
+    if (kLoadWidth / toolkit::kTwipsPerPixel < area.width()) {
+      QCOMPARE(window.scaleWidth(), kLoadWidth);
+    } else {
+      QCOMPARE(frame.width(), area.width());
+    }
+    const QPoint off = frame.center() - window.screen()->geometry().center();
+    QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1, qPrintable(place));
+    for (const char* name : {"lblTab0", "lblButton5", "lblRegla"}) {
+      const QWidget& shown = control<QWidget>(window, name);
+      QVERIFY2(area.contains(shown.mapToGlobal(QPoint(0, 0))), name);
+      QVERIFY2(area.contains(shown.mapToGlobal(QPoint(shown.QWidget::width() - 1, 0))), name);
+    }
+  }
+
   void recountTimerShouldRunFromCreationAtTheRecountInterval() {
     FrmEstand window;
     auto& timer = control<QTimer>(window, "tmrCont");

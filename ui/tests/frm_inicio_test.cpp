@@ -3,6 +3,7 @@
 // never by the clock.
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "ui/command_line.h"
 #include "ui/frm_inicio.h"
@@ -139,6 +140,27 @@ class FrmInicioTest : public QObject {
 
     QCOMPARE(ends.count, 1);
     QVERIFY(editorWindows().empty());
+  }
+
+  void xReleasedAwayShouldEndNothingAndLookAtRest() {
+    CountedEnds ends;
+    FrmInicio splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    timer1(splash).stop();
+    auto& esc = control<toolkit::Label>(splash, "lblEsc");
+    QWindow* window = splash.windowHandle();
+    const QPoint onTheName = control<toolkit::Label>(splash, "lblName").geometry().center();
+
+    QTest::mousePress(window, Qt::LeftButton, {}, esc.geometry().center());
+    QTest::mouseMove(window, onTheName);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, onTheName);
+
+    QCOMPARE(ends.count, 0);
+    QCOMPARE(esc.backStyle(), toolkit::BackStyle::Transparent);
+    QVERIFY(splash.isVisible());
+    QTest::mouseClick(window, Qt::LeftButton, {}, esc.geometry().center());
+    QCOMPARE(ends.count, 1);
   }
 
   void xShouldLookPressedOnlyWhileHeldDown() {

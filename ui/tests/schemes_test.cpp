@@ -1,4 +1,5 @@
 // The light and dark schemes on real editor windows, and the one flag they share.
+#include <QScrollBar>
 #include <QTest>
 
 #include "core/global.h"
@@ -23,6 +24,16 @@ void verifyPainted(FrmEstand& window, const Scheme& scheme, int tab = 0) {
   QCOMPARE(c.lnRegla.borderColor(), scheme.rulerLine);
   QCOMPARE(c.frmeTexto.backColor(), scheme.textBack);
   QCOMPARE(c.lblTab[tab]->backColor(), scheme.textBack);
+}
+
+// The mean lightness (0 black .. 1 white) of `box`'s scroll bar as drawn.
+double scrollBarLightness(toolkit::TextBox& box) {
+  const QImage bar = box.verticalScrollBar()->grab().toImage();
+  double sum = 0;
+  for (int y = 0; y < bar.height(); ++y) {
+    for (int x = 0; x < bar.width(); ++x) sum += bar.pixelColor(x, y).lightnessF();
+  }
+  return sum / (bar.width() * bar.height());
 }
 
 bool isLight(FrmEstand& window) {
@@ -99,6 +110,27 @@ class SchemesTest : public QObject {
     FrmEstand* opened = otherEditorWindow(a);
     QVERIFY(opened != nullptr);
     verifyPainted(*opened, kDarkScheme);
+  }
+
+  void theScrollBarsOfThePageAndTheHelpShouldTurnDarkWithTheScheme() {
+    FrmEstand window;
+    window.show();
+    EstandControls& c = window.controls();
+    QTest::keyClick(&c.txtCont, Qt::Key_F1);
+    c.txtCont.setText(std::u16string(200, u'\r'));
+    const double page = scrollBarLightness(c.txtCont);
+    const double help = scrollBarLightness(c.txtHelp);
+    QVERIFY2(page > 0.5 && help > 0.5, qPrintable(QString("%1 %2").arg(page).arg(help)));
+
+    window.eChangeColor();
+    QVERIFY2(scrollBarLightness(c.txtCont) < 0.35,
+             qPrintable(QString::number(scrollBarLightness(c.txtCont))));
+    QVERIFY2(scrollBarLightness(c.txtHelp) < 0.35,
+             qPrintable(QString::number(scrollBarLightness(c.txtHelp))));
+
+    window.eChangeColor();
+    QCOMPARE(scrollBarLightness(c.txtCont), page);
+    QCOMPARE(scrollBarLightness(c.txtHelp), help);
   }
 
   void aToggleShouldRecolourOnlyTheCurrentTab() {

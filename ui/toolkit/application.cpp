@@ -16,6 +16,9 @@ void setUpApplication(QApplication& app) {
   }
   QApplication::setApplicationName(QStringLiteral("Tallybird"));
   QGuiApplication::setDesktopFileName(QStringLiteral(TALLYBIRD_APP_ID));
+  // Set once and for all: neither Qt's -reverse option nor a right-to-left translation
+  // mirrors the windows.
+  QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace tallybird::toolkit

@@ -28,6 +28,8 @@ class Form : public QWidget {
   // Sets the outer width; the frame keeps its thickness and the client height stays. Throws
   // RefusedSize, changing nothing, for a negative width.
   void setWidth(int twips);
+  // Sets the outer height as setWidth sets the width.
+  void setHeight(int twips);
   // Client area.
   int scaleWidth() const;
   int scaleHeight() const;
@@ -46,15 +48,33 @@ class Form : public QWidget {
   int screenWidth() const;
   int screenHeight() const;
 
+  // No title bar and a thin border of the size the window has now: the desktop offers to move
+  // and close the window, never to resize, minimise or maximise it. Creates the native window.
+  void setFixedBorder();
+
+  // Shrinks the outer frame to the screen's work area (the screen less the desktop's panels)
+  // in each direction it is larger.
+  void fitToWorkArea();
+  // Centres the outer frame on the screen (halves rounded after the subtraction), inside the
+  // work area. A frame the desktop adds only when the window is first shown is fitted and
+  // centred again once it is known, unless the window is placed before that.
+  void centreOnScreen();
+
  signals:
   // The client size changed, the window was first shown, or it was restored from minimised.
   void resized();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
+  // Centres the window again when it was centred before its frame was known, and now is.
+  void centreOnceFramed();
+
+  bool centreWhenFramed_ = false;
   std::u16string caption_;
   Rgb back_{240, 240, 240};
 };

@@ -1,10 +1,13 @@
 #include "ui/toolkit/label.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <utility>
 
+#include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/convert.h"
 
 namespace tallybird::toolkit {
@@ -28,10 +31,11 @@ int buttonNumber(Qt::MouseButton button) {
 }  // namespace
 
 // The caption is plain text and wraps at word boundaries inside the label's box, as a
-// classic label's does. Screen readers read the caption as the name and the tooltip as the
-// description, as for any QLabel.
+// classic label's does. Screen readers read the caption as the name, unless the label is given
+// one, and the tooltip as the description.
 Label::Label(QWidget* parent, const QString& objectName)
     : QLabel(parent), Control(static_cast<QWidget&>(*this)) {
+  installAccessibility();
   setObjectName(objectName);
   setTextFormat(Qt::PlainText);
   setWordWrap(true);
@@ -104,22 +108,56 @@ void Label::applyColours() {
   setAutoFillBackground(style_ == BackStyle::Opaque);
 }
 
+void Label::setSelected(bool selected) {
+  if (selected == selected_) return;
+  selected_ = selected;
+  QAccessible::State changed;
+  changed.selected = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
+void Label::perform(Gesture gesture) {
+  const int button = gesture == Gesture::RightClick ? kRightButton : kLeftButton;
+  const QPointer<Label> alive(this);
+  doubleClickPending_ = false;
+  emit mouseDown(button);
+  if (!alive) return;
+  release(button, true);
+  if (gesture != Gesture::DoubleClick || !alive) return;
+  doubleClickPending_ = true;
+  release(button, true);
+}
+
 void Label::mousePressEvent(QMouseEvent* event) {
   const int button = buttonNumber(event->button());
   if (button == 0) return;
-  afterDoubleClick_ = false;
+  doubleClickPending_ = false;
   emit mouseDown(button);
 }
 
+// The label has the mouse from the press on, so the release comes here wherever it happens.
 void Label::mouseReleaseEvent(QMouseEvent* event) {
   const int button = buttonNumber(event->button());
-  if (button == 0) return;
-  const bool click = !afterDoubleClick_ && (button == kLeftButton || button == kRightButton);
-  afterDoubleClick_ = false;
+  if (button != 0) release(button, rect().contains(event->position().toPoint()));
+}
+
+void Label::release(int button, bool over) {
+  const bool doubleClick = std::exchange(doubleClickPending_, false);
+  const bool click = !doubleClick && (button == kLeftButton || button == kRightButton);
   // A handler may close the window that owns this label.
   const QPointer<Label> alive(this);
+  if (doubleClick && over) {
+    emit doubleClicked();
+    if (!alive) return;
+  }
   emit mouseUp(button);
-  if (click && alive) emit clicked();
+  if (!alive) return;
+  if (!over && (click || doubleClick)) {
+    emit clickCancelled();
+  } else if (over && click) {
+    emit clicked();
+  }
 }
 
 void Label::resizeEvent(QResizeEvent* event) {
@@ -129,9 +167,7 @@ void Label::resizeEvent(QResizeEvent* event) {
 
 // Qt delivers the second press of a double click here instead of to mousePressEvent.
 void Label::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (buttonNumber(event->button()) == 0) return;
-  afterDoubleClick_ = true;
-  emit doubleClicked();
+  if (buttonNumber(event->button()) != 0) doubleClickPending_ = true;
 }
 
 }  // namespace tallybird::toolkit

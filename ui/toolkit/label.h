@@ -18,6 +18,12 @@ inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
 
+// What a label is to screen readers: plain text, a push button, or the tab of a page.
+enum class ReaderRole { Text, Button, PageTab };
+
+// The mouse gestures a screen reader can ask of a button or a tab.
+enum class Gesture { Click, DoubleClick, RightClick };
+
 class Label : public QLabel, public Control {
   Q_OBJECT
  public:
@@ -46,15 +52,27 @@ class Label : public QLabel, public Control {
   // the design's would otherwise cut the counters' digits and names).
   void shrinkCaptionToFit();
 
+  ReaderRole readerRole() const { return role_; }
+  // Makes screen readers take the label for `role`, its gestures offered as actions.
+  void setReaderRole(ReaderRole role) { role_ = role; }
+  // Whether a page tab shows the page on screen; screen readers read it as selected.
+  bool isSelected() const { return selected_; }
+  void setSelected(bool selected);
+  // Raises the events `gesture` raises when made with the mouse over the label, in their order.
+  void perform(Gesture gesture);
+
  signals:
-  // A press (1 left, 2 right, 4 middle); the second press of a double click raises
-  // doubleClicked in its place. Order: mouseDown, mouseUp, clicked; a double click adds
-  // doubleClicked, mouseUp.
+  // A press (1 left, 2 right, 4 middle); the second press of a double click raises no
+  // mouseDown. Order: mouseDown, mouseUp, clicked; a double click adds doubleClicked, mouseUp.
   void mouseDown(int button);
   void mouseUp(int button);
-  // Raised after the release of the left or the right button.
+  // Raised after mouseUp when the left or the right button is released over the label.
   void clicked();
+  // Raised before the second mouseUp when the second press is released over the label.
   void doubleClicked();
+  // Raised after mouseUp, in place of clicked or doubleClicked, when the press that would have
+  // raised it ended away from the label.
+  void clickCancelled();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -65,9 +83,13 @@ class Label : public QLabel, public Control {
  private:
   void applyColours();
   void fitCaption();
+  // The end of a press with `button`, released `over` the label or away from it.
+  void release(int button, bool over);
 
-  // Set by a double click, so the release that follows raises mouseUp but no second click.
-  bool afterDoubleClick_ = false;
+  // Set by the second press of a double click: its release raises doubleClicked, not clicked.
+  bool doubleClickPending_ = false;
+  ReaderRole role_ = ReaderRole::Text;
+  bool selected_ = false;
   double fullPointSize_ = 0;  // the largest size a shrinking caption takes; 0 when it never shrinks
 
   Rgb back_{255, 255, 255};

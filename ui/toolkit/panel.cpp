@@ -2,12 +2,14 @@
 
 #include <QPalette>
 
+#include "ui/toolkit/accessibility.h"
 #include "ui/toolkit/convert.h"
 
 namespace tallybird::toolkit {
 
 Panel::Panel(QWidget* parent, const QString& objectName)
     : QWidget(parent), Control(static_cast<QWidget&>(*this)) {
+  installAccessibility();
   setObjectName(objectName);
   setFocusPolicy(Qt::NoFocus);
   setAutoFillBackground(true);

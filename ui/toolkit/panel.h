@@ -1,4 +1,5 @@
-// A borderless panel that fills its box with its back colour and shows no caption.
+// A borderless panel that fills its box with its back colour and shows no caption. Screen
+// readers read its controls row by row from the top, each row from the left.
 #pragma once
 
 #include <QWidget>

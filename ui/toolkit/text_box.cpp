@@ -1,12 +1,16 @@
 #include "ui/toolkit/text_box.h"
 
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "ui/toolkit/clipboard.h"
@@ -86,6 +90,29 @@ bool isWidgetKeyUnderCtrl(const QKeyEvent& event) {
     default:
       return false;
   }
+}
+
+struct MenuCommand {
+  const char* objectName;  // the name Qt gives the command's item in the context menu
+  QKeySequence::StandardKey key;
+};
+
+// The commands of the widget's context menu whose items name a shortcut.
+constexpr std::array kMenuCommands{
+    MenuCommand{"edit-undo", QKeySequence::Undo},
+    MenuCommand{"edit-redo", QKeySequence::Redo},
+    MenuCommand{"edit-cut", QKeySequence::Cut},
+    MenuCommand{"edit-copy", QKeySequence::Copy},
+    MenuCommand{"edit-paste", QKeySequence::Paste},
+    MenuCommand{"select-all", QKeySequence::SelectAll},
+};
+
+// The shortcut `item` names, if it names one.
+std::optional<QKeySequence::StandardKey> namedShortcut(const QAction& item) {
+  for (const MenuCommand& command : kMenuCommands) {
+    if (item.objectName() == QLatin1String(command.objectName)) return command.key;
+  }
+  return std::nullopt;
 }
 
 // The local files a drop carries, in their order; empty when it carries no file list.
@@ -179,6 +206,28 @@ void TextBox::setCentered(bool centered) {
   QTextOption option = document()->defaultTextOption();
   option.setAlignment(centered ? Qt::AlignHCenter : Qt::AlignLeft);
   document()->setDefaultTextOption(option);
+}
+
+void TextBox::setScrollBarColours(std::optional<ScrollBarColours> colours) {
+  QScrollBar& bar = *verticalScrollBar();
+  if (!colours) {
+    bar.setPalette(QPalette());
+    return;
+  }
+  // The desktop's style draws groove and handle in shades of the button colour, outlined in a
+  // shade of the window colour.
+  QPalette palette = bar.palette();
+  palette.setColor(QPalette::Window, toQColor(colours->groove));
+  palette.setColor(QPalette::Base, toQColor(colours->groove));
+  palette.setColor(QPalette::Button, toQColor(colours->handle));
+  palette.setColor(QPalette::WindowText, toQColor(colours->arrows));
+  palette.setColor(QPalette::ButtonText, toQColor(colours->arrows));
+  bar.setPalette(palette);
+}
+
+void TextBox::setCtrlKeysToHandlers(std::initializer_list<QKeySequence::StandardKey> handled) {
+  ctrlKeysToHandlers_ = true;
+  handledCtrlKeys_.assign(handled);
 }
 
 void TextBox::onContentsChange(int position, int removed, int added) {
@@ -277,11 +326,11 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
   event->accept();
   if (!raiseKeyHandlers(*event)) return;
   const Qt::KeyboardModifiers modifiers = event->modifiers();
-  // With Ctrl held the handlers decide alone; the widget only moves the caret and copies.
+  // Where the handlers decide the Ctrl keys, the widget only moves the caret and copies.
   // Ctrl+Alt is AltGr on some platforms: the character it reports is typed.
   const bool ctrlWithoutAlt =
       modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier);
-  if (ctrlWithoutAlt && !isWidgetKeyUnderCtrl(*event)) return;
+  if (ctrlKeysToHandlers_ && ctrlWithoutAlt && !isWidgetKeyUnderCtrl(*event)) return;
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && modifiers.testFlag(Qt::ShiftModifier)) {
     // Shift+Enter breaks the line as Enter does, not with a break inside the paragraph.
@@ -297,6 +346,39 @@ QMimeData* TextBox::createMimeDataFromSelection() const {
   auto* data = new QMimeData;  // the widget takes it over
   data->setText(clipboardForm(selText()));
   return data;
+}
+
+// Where the key handlers decide the Ctrl keys, an item keeps its shortcut only when pressing
+// it runs the same command.
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu(event->pos());
+  if (ctrlKeysToHandlers_) {
+    for (QAction* item : menu->actions()) {
+      const std::optional<QKeySequence::StandardKey> key = namedShortcut(*item);
+      if (key && std::find(handledCtrlKeys_.begin(), handledCtrlKeys_.end(), *key) ==
+                     handledCtrlKeys_.end()) {
+        item->setText(item->text().section(u'\t', 0, 0));
+      }
+    }
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+bool TextBox::hasOtherFocusStop() const {
+  for (const QWidget* stop = nextInFocusChain(); stop != nullptr && stop != this;
+       stop = stop->nextInFocusChain()) {
+    if (stop->window() == window() && stop->isVisible() && stop->isEnabled() &&
+        (stop->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Returning false lets the widget type the tab.
+bool TextBox::focusNextPrevChild(bool next) {
+  return hasOtherFocusStop() && QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent* event) { acceptAsCopy(*event); }

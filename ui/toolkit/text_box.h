@@ -3,16 +3,29 @@
 // edit of the widget is mapped onto that text; it is never read back from the widget.
 #pragma once
 
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/editor_state.h"
 #include "ui/toolkit/control.h"
 
 namespace tallybird::toolkit {
 
+// The colours a scroll bar is drawn in.
+struct ScrollBarColours {
+  Rgb groove;
+  Rgb handle;
+  Rgb arrows;
+};
+
+// Tab moves the focus to the window's next focus stop, Shift+Tab to the previous one; in a box
+// that is the window's only stop, Tab is typed as a character, as in a classic text box.
 class TextBox : public QPlainTextEdit, public Control {
   Q_OBJECT
  public:
@@ -45,6 +58,13 @@ class TextBox : public QPlainTextEdit, public Control {
   void setForeColor(Rgb colour);
   // Centres every line (the help text).
   void setCentered(bool centered);
+  // Draws the vertical scroll bar in `colours`; none gives it the desktop's look again.
+  void setScrollBarColours(std::optional<ScrollBarColours> colours);
+
+  // From now on the key handlers alone decide what a key pressed with Ctrl does: the widget
+  // still moves the caret and copies with Ctrl+Insert, but runs none of its own Ctrl
+  // shortcuts. Its context menu then names the shortcuts of the `handled` commands only.
+  void setCtrlKeysToHandlers(std::initializer_list<QKeySequence::StandardKey> handled);
 
   // Key-down: the virtual key code (37 Left, 39 Right, 112 F1, 9 Tab, 46 Delete, 187 "+",
   // 107 keypad "+", 108 keypad separator, 65..90 letters...) and the shift bits. Setting the
@@ -67,6 +87,8 @@ class TextBox : public QPlainTextEdit, public Control {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   // Every event of the box and of its viewport is one batch: the user edits it makes raise
   // changed() once, after the widget has finished with the event.
   bool event(QEvent* event) override;
@@ -83,12 +105,16 @@ class TextBox : public QPlainTextEdit, public Control {
   bool inEditBatch(Handle handle);
   // Raises the key-down, then the key-press handler; false when either cancelled the key.
   bool raiseKeyHandlers(const QKeyEvent& event);
+  // Whether the window has a focus stop other than this box that Tab can reach now.
+  bool hasOtherFocusStop() const;
 
   std::u16string text_;
   int shownLength_ = 0;  // document positions text_ takes: each line break counts one
   int batchDepth_ = 0;
   bool editPending_ = false;
   bool settingText_ = false;
+  bool ctrlKeysToHandlers_ = false;
+  std::vector<QKeySequence::StandardKey> handledCtrlKeys_;
   Rgb back_{255, 255, 255};
   Rgb fore_{0, 0, 0};
   KeyDownHandler keyDown_;

@@ -1,5 +1,5 @@
-// The application set-up: the name "Tallybird", the desktop entry's name and Qt's own widget
-// texts in Spanish.
+// The application set-up: the name "Tallybird", the desktop entry's name, Qt's own widget
+// texts in Spanish and windows laid out left to right.
 #include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -15,6 +15,7 @@ class ApplicationTest : public QObject {
  private slots:
   void setUpShouldNameApplicationAndKeepTitlesAsSet();
   void textBoxContextMenuShouldReadInSpanish();
+  void windowsShouldBeLaidOutLeftToRightWhateverQtWasAsked();
 };
 
 void ApplicationTest::setUpShouldNameApplicationAndKeepTitlesAsSet() {
@@ -36,6 +37,20 @@ void ApplicationTest::textBoxContextMenuShouldReadInSpanish() {
   QVERIFY2(texts.contains("&Copiar"), qPrintable(texts.join(" | ")));
   QVERIFY2(texts.contains("&Pegar"), qPrintable(texts.join(" | ")));
   QVERIFY2(!texts.contains("&Copy"), qPrintable(texts.join(" | ")));
+}
+
+// Qt's -reverse option sets the right-to-left direction as the application is made.
+void ApplicationTest::windowsShouldBeLaidOutLeftToRightWhateverQtWasAsked() {
+  QApplication::setLayoutDirection(Qt::RightToLeft);
+  setUpApplication(*qApp);
+  QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+  QWidget window;
+  QWidget child(&window);
+  QVERIFY(window.isLeftToRight() && child.isLeftToRight());
+  // A language change, as installing a translation sends, keeps it.
+  QEvent change(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(qApp, &change);
+  QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 QTEST_MAIN(ApplicationTest)

@@ -1,16 +1,52 @@
-// Top-level windows: outer and client geometry in twips, the screen's size, the caption and
-// back colour, and when resized() tells the layout to run.
+// Top-level windows: outer and client geometry in twips, the screen's size, fitting and
+// centring on it, the fixed border, the caption and back colour, and when resized() tells the
+// layout to run.
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
+#include <cstdlib>
+#include <memory>
+
 #include "ui/toolkit/control.h"
 #include "ui/toolkit/form.h"
 
 using namespace tallybird;
 using namespace tallybird::toolkit;
+
+namespace {
+
+// How far the centre of `form`'s outer frame lies from the centre of its screen, in pixels.
+QPoint offCentre(const Form& form) {
+  return form.frameGeometry().center() - form.screen()->geometry().center();
+}
+
+// The Motif hints (flags, functions, decorations) of `form`'s X11 window; empty off X11.
+QList<std::uint32_t> motifHints(Form& form) {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (QGuiApplication::platformName() != "xcb" || x11 == nullptr) return {};
+  xcb_connection_t* connection = x11->connection();
+  const QByteArray name("_MOTIF_WM_HINTS");
+  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, name.size(), name.data()),
+                            nullptr),
+      &std::free);
+  if (atom == nullptr) return {};
+  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+      xcb_get_property_reply(
+          connection, xcb_get_property(connection, 0, form.winId(), atom->atom, atom->atom, 0, 5),
+          nullptr),
+      &std::free);
+  if (property == nullptr || xcb_get_property_value_length(property.get()) < 12) return {};
+  const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(property.get()));
+  return {values[0], values[1], values[2]};
+}
+
+}  // namespace
 
 class FormTest : public QObject {
   Q_OBJECT
@@ -19,6 +55,11 @@ class FormTest : public QObject {
   void negativeSizeShouldBeRefusedAndLeaveWindowUnchanged();
   void resizedShouldFireOnFirstShowAndEachClientResize();
   void restoringFromMinimisedShouldFireResized();
+  void centreOnScreenShouldCentreTheFrameOnceTheDesktopAddsIt();
+  void centreOnScreenShouldYieldToAPlaceSetBeforeTheFrameIsKnown();
+  void fitToWorkAreaShouldShrinkOnlyWhatReachesBeyondIt_data();
+  void fitToWorkAreaShouldShrinkOnlyWhatReachesBeyondIt();
+  void fixedBorderShouldOfferOnlyMovingAndClosing();
   void captionAndBackColorShouldReachTheWindow();
   void captionShouldShowInTheTitleBarExactlyAsSet_data();
   void captionShouldShowInTheTitleBarExactlyAsSet();
@@ -100,6 +141,83 @@ void FormTest::restoringFromMinimisedShouldFireResized() {
 
   form.showMaximized();
   QCOMPARE(form.windowState(), WindowState::Maximized);
+}
+
+// The offscreen platform adds a frame of two pixels a side when the window is first shown.
+void FormTest::centreOnScreenShouldCentreTheFrameOnceTheDesktopAddsIt() {
+  Form form("frmEstand");
+  form.setClientSize(6015, 3015);  // odd pixel sizes: the halves round
+  form.centreOnScreen();
+  QVERIFY(form.frameGeometry() == form.geometry());  // no frame yet
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QVERIFY(form.frameGeometry() != form.geometry());
+  const QPoint off = offCentre(form);
+  QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+           qPrintable(QString("%1, %2 px off centre").arg(off.x()).arg(off.y())));
+}
+
+void FormTest::centreOnScreenShouldYieldToAPlaceSetBeforeTheFrameIsKnown() {
+  Form form("frmEstand");
+  form.setClientSize(6000, 3000);
+  form.centreOnScreen();
+  form.setLeft(1500);
+  form.setTop(750);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QCOMPARE(form.left(), 1500);
+  QCOMPARE(form.top(), 750);
+}
+
+void FormTest::fitToWorkAreaShouldShrinkOnlyWhatReachesBeyondIt_data() {
+  QTest::addColumn<QSize>("client");  // pixels, over the screen's work area
+  QTest::addColumn<QSize>("fitted");
+  const QSize area = QGuiApplication::primaryScreen()->availableGeometry().size();
+  QTest::newRow("fits") << QSize(400, 300) << QSize(400, 300);
+  QTest::newRow("too wide") << QSize(area.width() + 300, 300) << QSize(area.width(), 300);
+  QTest::newRow("too high") << QSize(400, area.height() + 1) << QSize(400, area.height());
+  QTest::newRow("too large") << area + QSize(50, 50) << area;
+}
+
+void FormTest::fitToWorkAreaShouldShrinkOnlyWhatReachesBeyondIt() {
+  QFETCH(QSize, client);
+  QFETCH(QSize, fitted);
+  Form form("frmEstand");
+  form.setClientSize(client.width() * kTwipsPerPixel, client.height() * kTwipsPerPixel);
+  form.fitToWorkArea();
+  QCOMPARE(form.frameGeometry().size(), fitted);
+
+  // Once shown, the frame is part of what must fit.
+  form.centreOnScreen();
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  const QRect area = form.screen()->availableGeometry();
+  QVERIFY2(area.contains(form.frameGeometry()),
+           qPrintable(QString("%1, %2 %3 x %4")
+                          .arg(form.frameGeometry().x())
+                          .arg(form.frameGeometry().y())
+                          .arg(form.frameGeometry().width())
+                          .arg(form.frameGeometry().height())));
+}
+
+// On X11 the hints are what the window manager reads; elsewhere Qt's flags say the same.
+void FormTest::fixedBorderShouldOfferOnlyMovingAndClosing() {
+  Form form("frmInicio");
+  form.setClientSize(7815, 4455);
+  form.setFixedBorder();
+  QVERIFY(!(form.windowFlags() & Qt::WindowTitleHint));
+  QVERIFY(!(form.windowFlags() & Qt::WindowMinMaxButtonsHint));
+  QVERIFY(!(form.windowFlags() & Qt::FramelessWindowHint));
+  QCOMPARE(form.minimumSize(), form.maximumSize());
+  QCOMPARE(form.scaleWidth(), 7815);
+
+  const QList<std::uint32_t> hints = motifHints(form);
+  if (QGuiApplication::platformName() != "xcb") QSKIP("the Motif hints are X11's");
+  // Functions and decorations given; moving and closing; a border without a title bar.
+  QCOMPARE(hints, (QList<std::uint32_t>{1 | 2, 4 | 32, 2}));
+  form.show();  // showing does not put Qt's own hints back
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QCOMPARE(motifHints(form), hints);
 }
 
 void FormTest::captionAndBackColorShouldReachTheWindow() {

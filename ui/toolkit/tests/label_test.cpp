@@ -1,14 +1,18 @@
-// Labels as buttons and tabs: the order of their mouse events, their two back styles, their
-// texts as screen readers get them, and that they never take the keyboard focus.
+// Labels as buttons and tabs: the order of their mouse events, a press ended away from the
+// label, their two back styles, what screen readers get of them, and that they never take the
+// keyboard focus.
 #include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include "ui/toolkit/label.h"
 #include "ui/toolkit/panel.h"
 
 using namespace tallybird;
 using namespace tallybird::toolkit;
+
+Q_DECLARE_METATYPE(QAccessible::Role)
 
 namespace {
 
@@ -26,12 +30,28 @@ struct Fixture {
     QObject::connect(&label, &Label::mouseUp, [this](int b) { events << QString("up %1").arg(b); });
     QObject::connect(&label, &Label::clicked, [this] { events << "click"; });
     QObject::connect(&label, &Label::doubleClicked, [this] { events << "double"; });
+    QObject::connect(&label, &Label::clickCancelled, [this] { events << "cancelled"; });
     window.show();
   }
 
   // The label's centre in the window, for events that go through the window system.
   QPoint centreInWindow() const { return label.geometry().center(); }
+  // A place in the window away from the label.
+  QPoint awayInWindow() const { return label.geometry().bottomRight() + QPoint(20, 10); }
 };
+
+// The accessible actions of `label` and the events each raises, as "action: events".
+QStringList actionsAndEvents(Fixture& f) {
+  QAccessibleActionInterface* actions =
+      QAccessible::queryAccessibleInterface(&f.label)->actionInterface();
+  QStringList done;
+  for (const QString& name : actions->actionNames()) {
+    f.events.clear();
+    actions->doAction(name);
+    done << actions->localizedActionName(name) + ": " + f.events.join(", ");
+  }
+  return done;
+}
 
 QColor pixelAt(QWidget& widget, QPoint point) { return widget.grab().toImage().pixelColor(point); }
 
@@ -44,6 +64,11 @@ class LabelTest : public QObject {
   void clickShouldRaiseDownUpClickInOrder();
   void doubleClickShouldRaiseDownUpClickDoubleUp_data();
   void doubleClickShouldRaiseDownUpClickDoubleUp();
+  void pressEndedAwayShouldRaiseDownUpAndCancelTheClick_data();
+  void pressEndedAwayShouldRaiseDownUpAndCancelTheClick();
+  void readerRoleShouldOfferTheLabelsGesturesAsActions_data();
+  void readerRoleShouldOfferTheLabelsGesturesAsActions();
+  void aSelectedTabShouldReadAsSelected();
   void backStyleShouldShowContainerOrOwnBackColour_data();
   void backStyleShouldShowContainerOrOwnBackColour();
   void foreColorShouldPaintTheCaption();
@@ -99,6 +124,90 @@ void LabelTest::doubleClickShouldRaiseDownUpClickDoubleUp() {
   f.events.clear();
   QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, f.centreInWindow());
   QCOMPARE(f.events, (QStringList{"down 1", "up 1", "click"}));
+}
+
+void LabelTest::pressEndedAwayShouldRaiseDownUpAndCancelTheClick_data() {
+  QTest::addColumn<Qt::MouseButton>("button");
+  QTest::addColumn<bool>("second");  // the press that ends away is a double click's second
+  QTest::addColumn<QStringList>("expected");
+  QTest::newRow("left") << Qt::LeftButton << false << QStringList{"down 1", "up 1", "cancelled"};
+  QTest::newRow("right") << Qt::RightButton << false << QStringList{"down 2", "up 2", "cancelled"};
+  QTest::newRow("middle, no click to cancel")
+      << Qt::MiddleButton << false << QStringList{"down 4", "up 4"};
+  QTest::newRow("left double click")
+      << Qt::LeftButton << true << QStringList{"down 1", "up 1", "click", "up 1", "cancelled"};
+  QTest::newRow("right double click")
+      << Qt::RightButton << true << QStringList{"down 2", "up 2", "click", "up 2", "cancelled"};
+}
+
+// The label keeps the mouse from the press on, so the release away reaches it.
+void LabelTest::pressEndedAwayShouldRaiseDownUpAndCancelTheClick() {
+  QFETCH(Qt::MouseButton, button);
+  QFETCH(bool, second);
+  QFETCH(QStringList, expected);
+  Fixture f;
+  if (second) {
+    // Straight to the label: a click, then the double click in place of the second press.
+    QTest::mouseClick(&f.label, button);
+    QTest::mouseDClick(&f.label, button);
+    QTest::mouseRelease(&f.label, button, {}, f.label.rect().bottomRight() + QPoint(20, 10));
+  } else {
+    QWindow* window = f.window.windowHandle();
+    QTest::mousePress(window, button, {}, f.centreInWindow());
+    QTest::mouseMove(window, f.awayInWindow());
+    QTest::mouseRelease(window, button, {}, f.awayInWindow());
+  }
+  QCOMPARE(f.events, expected);
+
+  // The next press released over the label clicks again.
+  f.events.clear();
+  QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, f.centreInWindow());
+  QCOMPARE(f.events, (QStringList{"down 1", "up 1", "click"}));
+}
+
+void LabelTest::readerRoleShouldOfferTheLabelsGesturesAsActions_data() {
+  QTest::addColumn<int>("role");
+  QTest::addColumn<QAccessible::Role>("read");
+  QTest::addColumn<QStringList>("expected");
+  QTest::newRow("text") << int(ReaderRole::Text) << QAccessible::StaticText << QStringList{};
+  QTest::newRow("button") << int(ReaderRole::Button) << QAccessible::Button
+                          << QStringList{"Clic: down 1, up 1, click",
+                                         "Clic derecho: down 2, up 2, click"};
+  QTest::newRow("page tab") << int(ReaderRole::PageTab) << QAccessible::PageTab
+                            << QStringList{"Clic: down 1, up 1, click",
+                                           "Doble clic: down 1, up 1, click, double, up 1",
+                                           "Clic derecho: down 2, up 2, click"};
+}
+
+void LabelTest::readerRoleShouldOfferTheLabelsGesturesAsActions() {
+  QFETCH(int, role);
+  QFETCH(QAccessible::Role, read);
+  QFETCH(QStringList, expected);
+  Fixture f;
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&f.label);
+  f.label.setReaderRole(static_cast<ReaderRole>(role));  // after the reader first asked
+  QCOMPARE(reader->role(), read);
+  QCOMPARE(actionsAndEvents(f), expected);
+  // A click is the action readers know as pressing.
+  const QStringList names = reader->actionInterface()->actionNames();
+  QCOMPARE(names.contains(QAccessibleActionInterface::pressAction()), !expected.isEmpty());
+
+  f.label.setCaption(u"3");
+  QCOMPARE(reader->text(QAccessible::Name), QString("3"));
+  f.label.setAccessibleName("Página 3");
+  QCOMPARE(reader->text(QAccessible::Name), QString("Página 3"));
+}
+
+void LabelTest::aSelectedTabShouldReadAsSelected() {
+  Fixture f;
+  f.label.setReaderRole(ReaderRole::PageTab);
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&f.label);
+  QVERIFY(reader->state().selectable);
+  QVERIFY(!reader->state().selected);
+  f.label.setSelected(true);
+  QVERIFY(reader->state().selected);
+  f.label.setSelected(false);
+  QVERIFY(!reader->state().selected);
 }
 
 void LabelTest::backStyleShouldShowContainerOrOwnBackColour_data() {

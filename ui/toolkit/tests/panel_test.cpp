@@ -1,7 +1,12 @@
 // Borderless panels: the back colour fills the whole box, edges included, and it reaches the
-// children that do not paint their own.
+// children that do not paint their own; screen readers read the children in screen order.
+#include <QAccessible>
 #include <QTest>
+#include <array>
+#include <memory>
+#include <vector>
 
+#include "ui/toolkit/label.h"
 #include "ui/toolkit/panel.h"
 
 using namespace tallybird::toolkit;
@@ -11,6 +16,7 @@ class PanelTest : public QObject {
  private slots:
   void backColorShouldFillWholeBoxWithoutBorder();
   void tipAndSizeShouldReadBackAsSet();
+  void readersShouldReadTheControlsRowByRowFromTheLeftWhateverTheirStacking();
 };
 
 void PanelTest::backColorShouldFillWholeBoxWithoutBorder() {
@@ -43,6 +49,30 @@ void PanelTest::tipAndSizeShouldReadBackAsSet() {
   QCOMPARE(panel.width(), 11895);
   QCOMPARE(panel.objectName(), QString("frmeTCont"));
   QCOMPARE(panel.focusPolicy(), Qt::NoFocus);
+}
+
+void PanelTest::readersShouldReadTheControlsRowByRowFromTheLeftWhateverTheirStacking() {
+  Panel panel(nullptr, "frmeSCont");
+  panel.setBounds(0, 0, 6000, 1000);
+  // Created right to left, each stacked below the one made before it, as the counters are.
+  const std::array<std::pair<int, std::u16string_view>, 5> places{
+      {{4500, u"RENGLÓN"}, {3000, u"1"}, {1500, u"CARACTERES"}, {0, u"0"}, {-1, u"abajo"}}};
+  std::vector<std::unique_ptr<Label>> labels;
+  for (const auto& [left, caption] : places) {
+    auto& label = *labels.emplace_back(std::make_unique<Label>(&panel, "lbl"));
+    label.setBounds(left < 0 ? 0 : left, left < 0 ? 500 : 0, 1500, 255);
+    label.setCaption(caption);
+    label.lower();
+  }
+  panel.show();
+
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&panel);
+  QStringList read;
+  for (int i = 0; i < reader->childCount(); ++i) {
+    read << reader->child(i)->text(QAccessible::Name);
+    QCOMPARE(reader->indexOfChild(reader->child(i)), i);
+  }
+  QCOMPARE(read, (QStringList{"0", "CARACTERES", "1", "RENGLÓN", "abajo"}));
 }
 
 QTEST_MAIN(PanelTest)

@@ -4,7 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -17,6 +20,7 @@
 #include "ui/toolkit/text_box.h"
 
 using tallybird::Rgb;
+using tallybird::toolkit::ScrollBarColours;
 using tallybird::toolkit::TextBox;
 
 namespace {
@@ -134,19 +138,25 @@ class TextBoxTest : public QObject {
   void keyPressShouldComeWithTheCharacterCode();
   void cancelledKeyShouldDoNothingInTheWidget_data();
   void cancelledKeyShouldDoNothingInTheWidget();
-  void ctrlKeysShouldDoNothingInTheWidget_data();
-  void ctrlKeysShouldDoNothingInTheWidget();
+  void ctrlKeysShouldDoNothingInTheWidgetWhereTheHandlersDecideThem_data();
+  void ctrlKeysShouldDoNothingInTheWidgetWhereTheHandlersDecideThem();
+  void ctrlKeysShouldEditAsInAnyTextBoxOtherwise_data();
+  void ctrlKeysShouldEditAsInAnyTextBoxOtherwise();
+  void contextMenuShouldNameOnlyTheShortcutsThatWork_data();
+  void contextMenuShouldNameOnlyTheShortcutsThatWork();
   void theWidgetsOwnCopyShouldCarryTheTextAsOwned();
   void ctrlNavigationKeysShouldStillMoveTheCaret_data();
   void ctrlNavigationKeysShouldStillMoveTheCaret();
   void windowShortcutsShouldNotTakeKeysFromTheBox();
-  void tabShouldTypeATabEvenWithAnotherFocusStopInTheWindow();
+  void tabShouldMoveToTheOtherFocusStopOrBeTypedWhenThereIsNone_data();
+  void tabShouldMoveToTheOtherFocusStopOrBeTypedWhenThereIsNone();
 
   void dropWithFilesShouldHandTheirPathsInOrder();
   void dropWithoutFilesShouldChangeNothing_data();
   void dropWithoutFilesShouldChangeNothing();
 
   void coloursAndCentringShouldSurviveEachOtherAndNewText();
+  void scrollBarColoursShouldPaintTheBarUntilTheDesktopsComeBack();
 
  private:
   TextBox& box() { return *box_; }
@@ -650,7 +660,7 @@ void TextBoxTest::cancelledKeyShouldDoNothingInTheWidget() {
   if (downCode != 0) QCOMPARE(presses, QList<int>{});  // a key kept at key-down types nothing
 }
 
-void TextBoxTest::ctrlKeysShouldDoNothingInTheWidget_data() {
+void TextBoxTest::ctrlKeysShouldDoNothingInTheWidgetWhereTheHandlersDecideThem_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
   QTest::addColumn<QString>("text");  // what the platform reports the key typed
@@ -676,11 +686,12 @@ void TextBoxTest::ctrlKeysShouldDoNothingInTheWidget_data() {
   QTest::newRow("Ctrl+Shift+Z redo") << int(Qt::Key_Z) << (kCtrl | kShift) << "Z" << false;
 }
 
-void TextBoxTest::ctrlKeysShouldDoNothingInTheWidget() {
+void TextBoxTest::ctrlKeysShouldDoNothingInTheWidgetWhereTheHandlersDecideThem() {
   QFETCH(int, key);
   QFETCH(Qt::KeyboardModifiers, modifiers);
   QFETCH(QString, text);
   QFETCH(bool, copies);
+  box().setCtrlKeysToHandlers({QKeySequence::Copy});
   box().setText(u"ab\r\ncd");
   box().setSelStart(2);
   QTest::keyClicks(&box(), QStringLiteral("x"));  // an edit left to undo
@@ -700,6 +711,81 @@ void TextBoxTest::ctrlKeysShouldDoNothingInTheWidget() {
   QCOMPARE(changes.count(), 0);
   QCOMPARE(QApplication::clipboard()->text(),
            copies ? QStringLiteral("bx") : QStringLiteral("clip"));
+}
+
+void TextBoxTest::ctrlKeysShouldEditAsInAnyTextBoxOtherwise_data() {
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("text");       // the text after the key, from "ab" with "b" selected
+  QTest::addColumn<QString>("selected");   // the selection after the key
+  QTest::addColumn<QString>("clipboard");  // "clip" before the key
+
+  QTest::newRow("Ctrl+A selects all") << int(Qt::Key_A) << "ab"
+                                      << "ab"
+                                      << "clip";
+  QTest::newRow("Ctrl+C copies") << int(Qt::Key_C) << "ab"
+                                 << "b"
+                                 << "b";
+  QTest::newRow("Ctrl+X cuts") << int(Qt::Key_X) << "a"
+                               << ""
+                               << "b";
+  QTest::newRow("Ctrl+V pastes over the selection") << int(Qt::Key_V) << "aclip"
+                                                    << ""
+                                                    << "clip";
+  QTest::newRow("Ctrl+Z undoes the last edit") << int(Qt::Key_Z) << "a"
+                                               << ""
+                                               << "clip";
+}
+
+void TextBoxTest::ctrlKeysShouldEditAsInAnyTextBoxOtherwise() {
+  QFETCH(int, key);
+  QFETCH(QString, text);
+  QFETCH(QString, selected);
+  QFETCH(QString, clipboard);
+  box().setText(u"a");
+  box().setSelStart(1);
+  QTest::keyClicks(&box(), QStringLiteral("b"));  // an edit to undo
+  box().setSelStart(1);
+  box().setSelLength(1);
+  QSignalSpy changes(&box(), &TextBox::changed);
+
+  QTest::keyClick(&box(), Qt::Key(key), kCtrl);
+
+  QCOMPARE(q(box().text()), text);
+  QCOMPARE(q(box().selText()), selected);
+  QCOMPARE(QApplication::clipboard()->text(), clipboard);
+  QCOMPARE(changes.count(), text == "ab" ? 0 : 1);
+}
+
+void TextBoxTest::contextMenuShouldNameOnlyTheShortcutsThatWork_data() {
+  QTest::addColumn<bool>("toHandlers");
+  QTest::addColumn<QStringList>("named");  // the items that name a shortcut
+  QTest::newRow("any text box") << false << QStringList{"edit-undo", "edit-redo",  "edit-cut",
+                                                        "edit-copy", "edit-paste", "select-all"};
+  QTest::newRow("the handlers copy and paste") << true << QStringList{"edit-copy", "edit-paste"};
+}
+
+void TextBoxTest::contextMenuShouldNameOnlyTheShortcutsThatWork() {
+  QFETCH(bool, toHandlers);
+  QFETCH(QStringList, named);
+  if (toHandlers) box().setCtrlKeysToHandlers({QKeySequence::Copy, QKeySequence::Paste});
+  box().setText(u"ab");
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box().mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(box().viewport(), &event);
+
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu != nullptr);
+  QStringList withShortcut;
+  QStringList items;
+  for (QAction* item : menu->actions()) {
+    if (item->isSeparator()) continue;
+    items << item->objectName();
+    if (item->text().contains(u'\t')) withShortcut << item->objectName();
+  }
+  menu->close();
+  QCOMPARE(withShortcut, named);
+  // Every item stays.
+  QCOMPARE(items, (QStringList{"edit-undo", "edit-redo", "edit-cut", "edit-copy", "edit-paste",
+                               "edit-delete", "select-all"}));
 }
 
 void TextBoxTest::theWidgetsOwnCopyShouldCarryTheTextAsOwned() {
@@ -759,19 +845,40 @@ void TextBoxTest::windowShortcutsShouldNotTakeKeysFromTheBox() {
   QCOMPARE(downs, (QList<int>{17, 71}));
 }
 
-void TextBoxTest::tabShouldTypeATabEvenWithAnotherFocusStopInTheWindow() {
+void TextBoxTest::tabShouldMoveToTheOtherFocusStopOrBeTypedWhenThereIsNone_data() {
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<bool>("otherShown");
+  QTest::addColumn<Qt::FocusPolicy>("otherPolicy");
+  QTest::addColumn<bool>("moves");
+  QTest::newRow("Tab, another stop") << kNone << true << Qt::StrongFocus << true;
+  QTest::newRow("Shift+Tab, another stop") << kShift << true << Qt::StrongFocus << true;
+  QTest::newRow("Tab, the other box hidden") << kNone << false << Qt::StrongFocus << false;
+  QTest::newRow("Tab, the other control takes no focus") << kNone << true << Qt::NoFocus << false;
+}
+
+void TextBoxTest::tabShouldMoveToTheOtherFocusStopOrBeTypedWhenThereIsNone() {
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(bool, otherShown);
+  QFETCH(Qt::FocusPolicy, otherPolicy);
+  QFETCH(bool, moves);
   QWidget window;
   auto* inWindow = new TextBox(&window, QStringLiteral("txtCont"));
-  auto* other = new QWidget(&window);
-  other->setFocusPolicy(Qt::StrongFocus);
+  auto* other = new TextBox(&window, QStringLiteral("txtHelp"));
+  other->move(0, 250);
+  other->setFocusPolicy(otherPolicy);
+  other->setVisible(otherShown);
   window.show();
   QVERIFY(QTest::qWaitForWindowActive(&window));
   inWindow->setFocus();
 
-  QTest::keyClick(inWindow, Qt::Key_Tab);
+  QTest::keyClick(inWindow, Qt::Key_Tab, modifiers);
 
-  QCOMPARE(q(inWindow->text()), QStringLiteral("\t"));
+  QCOMPARE(QApplication::focusWidget(), moves ? other : inWindow);
+  QCOMPARE(q(inWindow->text()), moves || modifiers != kNone ? QString() : QStringLiteral("\t"));
+  if (!moves) return;
+  QTest::keyClick(other, Qt::Key_Tab, modifiers);  // and back
   QCOMPARE(QApplication::focusWidget(), inWindow);
+  QVERIFY(other->text().empty());
 }
 
 void TextBoxTest::dropWithFilesShouldHandTheirPathsInOrder() {
@@ -834,6 +941,27 @@ void TextBoxTest::coloursAndCentringShouldSurviveEachOtherAndNewText() {
   QVERIFY(lastLineStart(box()) > width / 4);  // the short line starts near the middle
   box().setCentered(false);
   QVERIFY(lastLineStart(box()) < width / 8);
+}
+
+void TextBoxTest::scrollBarColoursShouldPaintTheBarUntilTheDesktopsComeBack() {
+  const auto lightness = [this] {
+    const QImage bar = box().verticalScrollBar()->grab().toImage();
+    double sum = 0;
+    for (int y = 0; y < bar.height(); ++y) {
+      for (int x = 0; x < bar.width(); ++x) sum += bar.pixelColor(x, y).lightnessF();
+    }
+    return sum / (bar.width() * bar.height());
+  };
+  box().setBackColor({40, 40, 40});
+  box().setText(std::u16string(200, u'\r'));  // a handle shorter than the groove
+  const double desktops = lightness();
+  QVERIFY2(desktops > 0.5, qPrintable(QString::number(desktops)));
+
+  box().setScrollBarColours(ScrollBarColours{{40, 40, 40}, {60, 60, 60}, {200, 200, 200}});
+  QVERIFY2(lightness() < 0.35, qPrintable(QString::number(lightness())));
+
+  box().setScrollBarColours(std::nullopt);
+  QCOMPARE(lightness(), desktops);
 }
 
 QTEST_MAIN(TextBoxTest)
