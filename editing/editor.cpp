@@ -12,6 +12,8 @@ void connectEditing(Editor& editor) {
   QObject::connect(&box, &toolkit::TextBox::changed, &box, [&editor] { onTextChange(editor); });
   box.setKeyDownHandler([&editor](int& key, int shift) { onKeyDown(editor, key, shift); });
   box.setKeyPressHandler([&editor](int& ch) { onKeyPress(editor, ch); });
+  box.setOverlongPasteHandler(
+      [&editor](std::u16string text) { setPageText(editor, std::move(text)); });
 
   for (int k = 0; k < kPageSlots; ++k) {
     toolkit::Label* tab = editor.controls.lblTab[k];

@@ -1,5 +1,6 @@
 #include "ui/frm_estand.h"
 
+#include "editing/text_change.h"
 #include "files/drop.h"
 #include "files/print.h"
 #include "files/save.h"
@@ -37,7 +38,9 @@ FrmEstand::FrmEstand()
   connect(this, &Form::resized, this, &FrmEstand::layoutPass);
   editing::connectEditing(editor_);
   controls_.txtCont.setDropHandler([this](const QStringList& paths) {
-    files::dropFiles(controls_.txtCont, editor_.state, paths);
+    files::dropFiles(controls_.txtCont, editor_.state, paths, [this](std::u16string text) {
+      editing::setPageText(editor_, std::move(text));
+    });
   });
   connectCommands();
 }

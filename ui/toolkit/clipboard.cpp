@@ -25,19 +25,9 @@ void copyToClipboard(std::u16string_view text) {
   clipboard.setText(clipboardForm(text));
 }
 
-std::u16string clipboardText() {
-  const std::u16string raw = toU16(QGuiApplication::clipboard()->text());
-  std::u16string text;
-  text.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == u'\r' || raw[i] == u'\n') {
-      if (raw[i] == u'\r' && i + 1 < raw.size() && raw[i + 1] == u'\n') ++i;
-      text += u"\r\n";
-    } else {
-      text += raw[i];
-    }
-  }
-  return text;
+std::u16string clipboardText(std::size_t keep) {
+  return withCrLfBreaks(QGuiApplication::clipboard()->text(), keep,
+                        [](char16_t unit) { return unit == u'\r' || unit == u'\n'; });
 }
 
 }  // namespace tallybird::toolkit

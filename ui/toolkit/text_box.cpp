@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/page_split.h"
 #include "ui/toolkit/clipboard.h"
 #include "ui/toolkit/convert.h"
 #include "ui/toolkit/key_codes.h"
@@ -297,6 +298,21 @@ QMimeData* TextBox::createMimeDataFromSelection() const {
   auto* data = new QMimeData;  // the widget takes it over
   data->setText(clipboardForm(selText()));
   return data;
+}
+
+// The widget would insert the text as a fragment, turning each of its line breaks into a CR LF
+// here; a paste that overflows the page goes to the handler in that same form instead.
+void TextBox::insertFromMimeData(const QMimeData* source) {
+  if (overlongPaste_ && source != nullptr && source->hasText()) {
+    const auto start = static_cast<std::size_t>(selStart());
+    const auto end = start + static_cast<std::size_t>(selLength());
+    std::u16string pasted = withCrLfBreaks(source->text(), kPlaceableLength, isBreakUnit);
+    if (text_.size() - (end - start) + pasted.size() > kPageLimit) {
+      overlongPaste_(text_.substr(0, start) + pasted + text_.substr(end));
+      return;
+    }
+  }
+  QPlainTextEdit::insertFromMimeData(source);
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent* event) { acceptAsCopy(*event); }
