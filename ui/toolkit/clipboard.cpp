@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "ui/toolkit/convert.h"
 
@@ -26,8 +27,19 @@ void copyToClipboard(std::u16string_view text) {
 }
 
 std::u16string clipboardText(std::size_t keep) {
-  return withCrLfBreaks(QGuiApplication::clipboard()->text(), keep,
-                        [](char16_t unit) { return unit == u'\r' || unit == u'\n'; });
+  const QString raw = QGuiApplication::clipboard()->text();
+  std::u16string text;
+  text.reserve(std::min(static_cast<std::size_t>(raw.size()), keep));
+  for (qsizetype i = 0; i < raw.size() && text.size() < keep; ++i) {
+    if (raw[i] == u'\r' || raw[i] == u'\n') {
+      if (raw[i] == u'\r' && i + 1 < raw.size() && raw[i + 1] == u'\n') ++i;
+      text += u"\r\n";
+    } else {
+      text += raw[i].unicode();
+    }
+  }
+  text.resize(std::min(text.size(), keep));
+  return text;
 }
 
 }  // namespace tallybird::toolkit

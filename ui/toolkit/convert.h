@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringView>
 #include <QWidget>
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -21,25 +20,6 @@ inline QString toQString(std::u16string_view text) {
 
 // The 16-bit units of `text`.
 inline std::u16string toU16(const QString& text) { return text.toStdU16String(); }
-
-// `text` with each CR LF pair, and each other unit `isBreak` holds for, as one CR LF; cut after
-// `keep` units.
-inline std::u16string withCrLfBreaks(QStringView text, std::size_t keep,
-                                     bool (*isBreak)(char16_t)) {
-  std::u16string out;
-  out.reserve(std::min(static_cast<std::size_t>(text.size()), keep));
-  for (qsizetype i = 0; i < text.size() && out.size() < keep; ++i) {
-    const char16_t unit = text[i].unicode();
-    if (isBreak(unit)) {
-      if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-      out += u"\r\n";
-    } else {
-      out += unit;
-    }
-  }
-  if (out.size() > keep) out.resize(keep);
-  return out;
-}
 
 // The opaque Qt colour of `colour`.
 inline QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
