@@ -60,13 +60,21 @@ inline std::uint64_t popcount64(std::uint64_t m) {
 // Adds the classes of the units from 0x100 on among p[0..n), which the vector paths leave out.
 void addWideUnits(const char16_t* p, std::size_t n, const UnitClasses& classes, Totals& totals);
 
-#if defined(__x86_64__) || defined(__i386__)
-// Count the whole groups of units at the start of p[0..n), with classes that are vectorReady,
-// and return how many units they took.
-std::size_t scanSse2(const char16_t* p, std::size_t n, const UnitClasses& classes, WordCarry& carry,
-                     Totals& totals);
-std::size_t scanAvx2(const char16_t* p, std::size_t n, const UnitClasses& classes, WordCarry& carry,
-                     Totals& totals);
+// A way of counting p[0..n) into `totals`, carrying the words rule on from `carry`. It may read
+// on to the end of the last group of 64 units, where the caller puts NULs past n.
+using Scan = void (*)(const char16_t* p, std::size_t n, const UnitClasses& classes,
+                      WordCarry& carry, Totals& totals);
+
+// One unit at a time, by the class table; for any classes.
+void scanScalar(const char16_t* p, std::size_t n, const UnitClasses& classes, WordCarry& carry,
+                Totals& totals);
+
+#if defined(__x86_64__)
+// Vector instructions, for classes that are vectorReady.
+void scanSse2(const char16_t* p, std::size_t n, const UnitClasses& classes, WordCarry& carry,
+              Totals& totals);
+void scanAvx2(const char16_t* p, std::size_t n, const UnitClasses& classes, WordCarry& carry,
+              Totals& totals);
 // Whether the processor (and the system) can run scanAvx2.
 bool hasAvx2();
 #endif

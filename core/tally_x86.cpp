@@ -1,16 +1,26 @@
 // The vector paths of counting: SSE2, which every x86-64 has, and AVX2, chosen at run time.
 // Each group of 64 units is packed to bytes (a unit from 0x100 on becomes 0xFF, one from
-// 0x8000 on 0x00, neither of which any test below takes), classified 16 or 32 at a time into
-// byte counters, and its blanks, CRs and LFs become the bit masks of the words rule.
+// 0x8000 on 0x00, neither of which any test below takes), classified 16 or 32 bytes at a time
+// into byte counters, and its blanks, CRs and LFs become the bit masks of the words rule.
 #include "core/tally_kernels.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
 
+#include <algorithm>
+
 namespace tallybird::tally {
 namespace {
 
 constexpr std::size_t kFlushGroups = 63;  // a byte counter takes at most 4 a group
+
+// A range of byte values is tested with one signed compare once it is shifted to the bottom
+// of the signed bytes: a..z (with A..Z folded onto them) and 0..9.
+constexpr char kLowerBit = 0x20;
+constexpr char kLetterShift = static_cast<char>(0x80 - 'a');
+constexpr char kLetterEnd = static_cast<char>(0x80 + 26);
+constexpr char kDigitShift = static_cast<char>(0x80 - '0');
+constexpr char kDigitEnd = static_cast<char>(0x80 + 10);
 
 // The narrow letters a vector path compares with, padded with "A", a letter anyway.
 std::array<char, kMostNarrowLetters> narrowLetterBytes(const UnitClasses& classes) {
@@ -20,14 +30,6 @@ std::array<char, kMostNarrowLetters> narrowLetterBytes(const UnitClasses& classe
     bytes[i] = static_cast<char>(classes.narrowLetters[i]);
   }
   return bytes;
-}
-
-void addCounters(Totals& totals, std::uint64_t letters, std::uint64_t digits, std::uint64_t blanks,
-                 std::uint64_t returns) {
-  totals.byClass[static_cast<std::size_t>(UnitClass::Letter)] += letters;
-  totals.byClass[static_cast<std::size_t>(UnitClass::Digit)] += digits;
-  totals.byClass[static_cast<std::size_t>(UnitClass::Blank)] += blanks;
-  totals.byClass[static_cast<std::size_t>(UnitClass::Return)] += returns;
 }
 
 // The sum of the two 64-bit halves.
@@ -45,133 +47,154 @@ __attribute__((target("avx2"))) std::uint64_t sumBytes(__m256i counters) {
   return sumHalves(_mm256_castsi256_si128(sums)) + sumHalves(_mm256_extracti128_si256(sums, 1));
 }
 
+// What a scan adds up, kept apart from Totals while it runs so that nothing waits on memory.
+struct Sums {
+  std::uint64_t letters = 0;
+  std::uint64_t digits = 0;
+  std::uint64_t blanks = 0;
+  std::uint64_t returns = 0;
+  std::uint64_t starts = 0;
+  std::uint64_t unstarts = 0;
+
+  void addTo(Totals& totals) const {
+    totals.byClass[static_cast<std::size_t>(UnitClass::Letter)] += letters;
+    totals.byClass[static_cast<std::size_t>(UnitClass::Digit)] += digits;
+    totals.byClass[static_cast<std::size_t>(UnitClass::Blank)] += blanks;
+    totals.byClass[static_cast<std::size_t>(UnitClass::Return)] += returns;
+    totals.starts += starts;
+    totals.unstarts += unstarts;
+  }
+};
+
 }  // namespace
 
-std::size_t scanSse2(const char16_t* p, std::size_t n, const UnitClasses& classes, WordCarry& carry,
-                     Totals& totals) {
+void scanSse2(const char16_t* p, std::size_t n, const UnitClasses& classes, WordCarry& carry,
+              Totals& totals) {
   const std::array<char, kMostNarrowLetters> narrow = narrowLetterBytes(classes);
   const __m128i blank = _mm_set1_epi8(' ');
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
-  const __m128i lowerBit = _mm_set1_epi8(0x20);
-  const __m128i a = _mm_set1_epi8('a');
-  const __m128i zero = _mm_set1_epi8('0');
-  const __m128i lastLetter = _mm_set1_epi8(25);
-  const __m128i lastDigit = _mm_set1_epi8(9);
+  const __m128i lowerBit = _mm_set1_epi8(kLowerBit);
+  const __m128i letterShift = _mm_set1_epi8(kLetterShift);
+  const __m128i letterEnd = _mm_set1_epi8(kLetterEnd);
+  const __m128i digitShift = _mm_set1_epi8(kDigitShift);
+  const __m128i digitEnd = _mm_set1_epi8(kDigitEnd);
   const __m128i narrow0 = _mm_set1_epi8(narrow[0]);
   const __m128i narrow1 = _mm_set1_epi8(narrow[1]);
   const __m128i highByte = _mm_set1_epi16(static_cast<short>(0xFF00));
-  __m128i letters = _mm_setzero_si128();
-  __m128i digits = letters;
-  __m128i blanks = letters;
-  __m128i returns = letters;
-  const std::size_t groups = n / kGroup;
-  for (std::size_t g = 0; g < groups; ++g) {
-    const char16_t* q = p + g * kGroup;
-    std::uint64_t blankBits = 0;
-    std::uint64_t crBits = 0;
-    std::uint64_t lfBits = 0;
-    __m128i wide = _mm_setzero_si128();
-    for (int j = 0; j < 4; ++j) {
-      const __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16 * j));
-      const __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16 * j + 8));
-      wide = _mm_or_si128(wide, _mm_or_si128(w0, w1));
-      const __m128i b = _mm_packus_epi16(w0, w1);
-      const __m128i isBlank = _mm_cmpeq_epi8(b, blank);
-      const __m128i isCr = _mm_cmpeq_epi8(b, cr);
-      const int shift = 16 * j;
-      blankBits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(isBlank))} << shift;
-      crBits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(isCr))} << shift;
-      lfBits |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, lf)))}
-                << shift;
-      const __m128i fromA = _mm_sub_epi8(_mm_or_si128(b, lowerBit), a);
-      const __m128i isLetter =
-          _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(fromA, lastLetter), fromA),
-                       _mm_or_si128(_mm_cmpeq_epi8(b, narrow0), _mm_cmpeq_epi8(b, narrow1)));
-      const __m128i fromZero = _mm_sub_epi8(b, zero);
-      letters = _mm_sub_epi8(letters, isLetter);
-      digits = _mm_sub_epi8(digits, _mm_cmpeq_epi8(_mm_min_epu8(fromZero, lastDigit), fromZero));
-      blanks = _mm_sub_epi8(blanks, isBlank);
-      returns = _mm_sub_epi8(returns, isCr);
+  WordCarry words = carry;
+  Sums sums;
+  const std::size_t groups = (n + kGroup - 1) / kGroup;
+  for (std::size_t first = 0; first < groups; first += kFlushGroups) {
+    __m128i letters = _mm_setzero_si128();
+    __m128i digits = letters;
+    for (std::size_t g = first; g < std::min(groups, first + kFlushGroups); ++g) {
+      const char16_t* q = p + g * kGroup;
+      std::uint64_t blankBits = 0;
+      std::uint64_t crBits = 0;
+      std::uint64_t lfBits = 0;
+      __m128i wide = _mm_setzero_si128();
+      for (int j = 0; j < 4; ++j) {
+        const __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16 * j));
+        const __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16 * j + 8));
+        wide = _mm_or_si128(wide, _mm_or_si128(w0, w1));
+        const __m128i b = _mm_packus_epi16(w0, w1);
+        const int shift = 16 * j;
+        const auto bits = [shift](__m128i m) {
+          return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(m))} << shift;
+        };
+        blankBits |= bits(_mm_cmpeq_epi8(b, blank));
+        crBits |= bits(_mm_cmpeq_epi8(b, cr));
+        lfBits |= bits(_mm_cmpeq_epi8(b, lf));
+        const __m128i isLetter = _mm_or_si128(
+            _mm_cmpgt_epi8(letterEnd, _mm_add_epi8(_mm_or_si128(b, lowerBit), letterShift)),
+            _mm_or_si128(_mm_cmpeq_epi8(b, narrow0), _mm_cmpeq_epi8(b, narrow1)));
+        letters = _mm_sub_epi8(letters, isLetter);
+        digits = _mm_sub_epi8(digits, _mm_cmpgt_epi8(digitEnd, _mm_add_epi8(b, digitShift)));
+      }
+      const std::size_t size = std::min(kGroup, n - g * kGroup);
+      const bool anyWide = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(wide, highByte),
+                                                            _mm_setzero_si128())) != 0xFFFF;
+      if (anyWide && classes.wideClasses) addWideUnits(q, size, classes, totals);
+      const WordMasks masks = wordMasks(blankBits, crBits, lfBits, size, words);
+      sums.starts += popcount64(masks.starts);
+      sums.unstarts += popcount64(masks.unstarts);
+      sums.blanks += popcount64(blankBits);
+      sums.returns += popcount64(crBits);
     }
-    const bool anyWide = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(wide, highByte),
-                                                          _mm_setzero_si128())) != 0xFFFF;
-    if (anyWide && classes.wideClasses) addWideUnits(q, kGroup, classes, totals);
-    const WordMasks words = wordMasks(blankBits, crBits, lfBits, kGroup, carry);
-    totals.starts += popcount64(words.starts);
-    totals.unstarts += popcount64(words.unstarts);
-    if ((g + 1) % kFlushGroups == 0 || g + 1 == groups) {
-      addCounters(totals, sumBytes(letters), sumBytes(digits), sumBytes(blanks), sumBytes(returns));
-      letters = digits = blanks = returns = _mm_setzero_si128();
-    }
+    sums.letters += sumBytes(letters);
+    sums.digits += sumBytes(digits);
   }
-  return groups * kGroup;
+  carry = words;
+  sums.addTo(totals);
 }
 
-__attribute__((target("avx2,popcnt"))) std::size_t scanAvx2(const char16_t* p, std::size_t n,
-                                                            const UnitClasses& classes,
-                                                            WordCarry& carry, Totals& totals) {
+__attribute__((target("avx2,popcnt"))) void scanAvx2(const char16_t* p, std::size_t n,
+                                                     const UnitClasses& classes, WordCarry& carry,
+                                                     Totals& totals) {
   const std::array<char, kMostNarrowLetters> narrow = narrowLetterBytes(classes);
   const __m256i blank = _mm256_set1_epi8(' ');
   const __m256i cr = _mm256_set1_epi8('\r');
   const __m256i lf = _mm256_set1_epi8('\n');
-  const __m256i lowerBit = _mm256_set1_epi8(0x20);
-  const __m256i a = _mm256_set1_epi8('a');
-  const __m256i zero = _mm256_set1_epi8('0');
-  const __m256i lastLetter = _mm256_set1_epi8(25);
-  const __m256i lastDigit = _mm256_set1_epi8(9);
+  const __m256i lowerBit = _mm256_set1_epi8(kLowerBit);
+  const __m256i letterShift = _mm256_set1_epi8(kLetterShift);
+  const __m256i letterEnd = _mm256_set1_epi8(kLetterEnd);
+  const __m256i digitShift = _mm256_set1_epi8(kDigitShift);
+  const __m256i digitEnd = _mm256_set1_epi8(kDigitEnd);
   const __m256i narrow0 = _mm256_set1_epi8(narrow[0]);
   const __m256i narrow1 = _mm256_set1_epi8(narrow[1]);
   const __m256i highByte = _mm256_set1_epi16(static_cast<short>(0xFF00));
-  __m256i letters = _mm256_setzero_si256();
-  __m256i digits = letters;
-  __m256i blanks = letters;
-  __m256i returns = letters;
-  const std::size_t groups = n / kGroup;
-  for (std::size_t g = 0; g < groups; ++g) {
-    const char16_t* q = p + g * kGroup;
-    std::uint64_t blankBits = 0;
-    std::uint64_t crBits = 0;
-    std::uint64_t lfBits = 0;
-    __m256i wide = _mm256_setzero_si256();
-    for (int j = 0; j < 2; ++j) {
-      const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32 * j));
-      const __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32 * j + 16));
-      wide = _mm256_or_si256(wide, _mm256_or_si256(w0, w1));
-      // Packing works within each 128-bit half; the permute puts the units back in order.
-      const __m256i b = _mm256_permute4x64_epi64(_mm256_packus_epi16(w0, w1), 0xD8);
-      const __m256i isBlank = _mm256_cmpeq_epi8(b, blank);
-      const __m256i isCr = _mm256_cmpeq_epi8(b, cr);
-      const int shift = 32 * j;
-      blankBits |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(isBlank))}
-                   << shift;
-      crBits |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(isCr))} << shift;
-      lfBits |=
-          std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)))}
-          << shift;
-      const __m256i fromA = _mm256_sub_epi8(_mm256_or_si256(b, lowerBit), a);
-      const __m256i isLetter = _mm256_or_si256(
-          _mm256_cmpeq_epi8(_mm256_min_epu8(fromA, lastLetter), fromA),
-          _mm256_or_si256(_mm256_cmpeq_epi8(b, narrow0), _mm256_cmpeq_epi8(b, narrow1)));
-      const __m256i fromZero = _mm256_sub_epi8(b, zero);
-      letters = _mm256_sub_epi8(letters, isLetter);
-      digits = _mm256_sub_epi8(digits,
-                               _mm256_cmpeq_epi8(_mm256_min_epu8(fromZero, lastDigit), fromZero));
-      blanks = _mm256_sub_epi8(blanks, isBlank);
-      returns = _mm256_sub_epi8(returns, isCr);
+  WordCarry words = carry;
+  Sums sums;
+  const std::size_t groups = (n + kGroup - 1) / kGroup;
+  for (std::size_t first = 0; first < groups; first += kFlushGroups) {
+    __m256i letters = _mm256_setzero_si256();
+    __m256i digits = letters;
+    for (std::size_t g = first; g < std::min(groups, first + kFlushGroups); ++g) {
+      const char16_t* q = p + g * kGroup;
+      std::uint64_t blankBits = 0;
+      std::uint64_t crBits = 0;
+      std::uint64_t lfBits = 0;
+      __m256i wide = _mm256_setzero_si256();
+      for (int j = 0; j < 2; ++j) {
+        const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32 * j));
+        const __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32 * j + 16));
+        wide = _mm256_or_si256(wide, _mm256_or_si256(w0, w1));
+        // Packing works within each 128-bit half; the permute puts the units back in order.
+        const __m256i b = _mm256_permute4x64_epi64(_mm256_packus_epi16(w0, w1), 0xD8);
+        const int shift = 32 * j;
+        blankBits |= std::uint64_t{static_cast<std::uint32_t>(
+                         _mm256_movemask_epi8(_mm256_cmpeq_epi8(b, blank)))}
+                     << shift;
+        crBits |= std::uint64_t{static_cast<std::uint32_t>(
+                      _mm256_movemask_epi8(_mm256_cmpeq_epi8(b, cr)))}
+                  << shift;
+        lfBits |= std::uint64_t{static_cast<std::uint32_t>(
+                      _mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)))}
+                  << shift;
+        const __m256i isLetter = _mm256_or_si256(
+            _mm256_cmpgt_epi8(letterEnd,
+                              _mm256_add_epi8(_mm256_or_si256(b, lowerBit), letterShift)),
+            _mm256_or_si256(_mm256_cmpeq_epi8(b, narrow0), _mm256_cmpeq_epi8(b, narrow1)));
+        letters = _mm256_sub_epi8(letters, isLetter);
+        digits =
+            _mm256_sub_epi8(digits, _mm256_cmpgt_epi8(digitEnd, _mm256_add_epi8(b, digitShift)));
+      }
+      const std::size_t size = std::min(kGroup, n - g * kGroup);
+      if (!_mm256_testz_si256(wide, highByte) && classes.wideClasses) {
+        addWideUnits(q, size, classes, totals);
+      }
+      const WordMasks masks = wordMasks(blankBits, crBits, lfBits, size, words);
+      sums.starts += static_cast<std::uint64_t>(__builtin_popcountll(masks.starts));
+      sums.unstarts += static_cast<std::uint64_t>(__builtin_popcountll(masks.unstarts));
+      sums.blanks += static_cast<std::uint64_t>(__builtin_popcountll(blankBits));
+      sums.returns += static_cast<std::uint64_t>(__builtin_popcountll(crBits));
     }
-    if (!_mm256_testz_si256(wide, highByte) && classes.wideClasses) {
-      addWideUnits(q, kGroup, classes, totals);
-    }
-    const WordMasks words = wordMasks(blankBits, crBits, lfBits, kGroup, carry);
-    totals.starts += static_cast<std::uint64_t>(__builtin_popcountll(words.starts));
-    totals.unstarts += static_cast<std::uint64_t>(__builtin_popcountll(words.unstarts));
-    if ((g + 1) % kFlushGroups == 0 || g + 1 == groups) {
-      addCounters(totals, sumBytes(letters), sumBytes(digits), sumBytes(blanks), sumBytes(returns));
-      letters = digits = blanks = returns = _mm256_setzero_si256();
-    }
+    sums.letters += sumBytes(letters);
+    sums.digits += sumBytes(digits);
   }
-  return groups * kGroup;
+  carry = words;
+  sums.addTo(totals);
 }
 
 bool hasAvx2() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"); }

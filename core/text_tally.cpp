@@ -3,34 +3,32 @@
 #include <algorithm>
 
 namespace tallybird {
-namespace {
 
-using tally::kGroup;
+namespace tally {
 
-// Counts p[0..n) one unit at a time: its class from the table, its bits for the words rule.
-void scanScalar(const char16_t* p, std::size_t n, const UnitClasses& classes,
-                tally::WordCarry& carry, tally::Totals& totals) {
+// The classes of a group are added up in the bytes of one word, a byte a class, so that no
+// counter waits on the one before.
+void scanScalar(const char16_t* p, std::size_t n, const UnitClasses& classes, WordCarry& carry,
+                Totals& totals) {
   for (std::size_t begin = 0; begin < n; begin += kGroup) {
     const std::size_t size = std::min(kGroup, n - begin);
+    std::uint64_t byClass = 0;
     std::uint64_t blank = 0;
     std::uint64_t cr = 0;
     std::uint64_t lf = 0;
     for (std::size_t i = 0; i < size; ++i) {
       const char16_t unit = p[begin + i];
-      ++totals.byClass[static_cast<std::size_t>(classes.of[unit])];
+      byClass += std::uint64_t{1} << (8 * static_cast<unsigned>(classes.of[unit]));
       blank |= std::uint64_t{unit == u' '} << i;
       cr |= std::uint64_t{unit == u'\r'} << i;
       lf |= std::uint64_t{unit == u'\n'} << i;
     }
-    const tally::WordMasks words = tally::wordMasks(blank, cr, lf, size, carry);
-    totals.starts += tally::popcount64(words.starts);
-    totals.unstarts += tally::popcount64(words.unstarts);
+    for (std::size_t k = 0; k < kUnitClasses; ++k) totals.byClass[k] += (byClass >> (8 * k)) & 0xFF;
+    const WordMasks words = wordMasks(blank, cr, lf, size, carry);
+    totals.starts += popcount64(words.starts);
+    totals.unstarts += popcount64(words.unstarts);
   }
 }
-
-}  // namespace
-
-namespace tally {
 
 void addWideUnits(const char16_t* p, std::size_t n, const UnitClasses& classes, Totals& totals) {
   for (std::size_t i = 0; i < n; ++i) {
@@ -39,6 +37,23 @@ void addWideUnits(const char16_t* p, std::size_t n, const UnitClasses& classes, 
 }
 
 }  // namespace tally
+
+namespace {
+
+tally::Scan scanFor(CountPath path) {
+  switch (path) {
+#if defined(__x86_64__)
+    case CountPath::Avx2:
+      return tally::scanAvx2;
+    case CountPath::Sse2:
+      return tally::scanSse2;
+#endif
+    default:
+      return tally::scanScalar;
+  }
+}
+
+}  // namespace
 
 bool countPathAvailable(CountPath path) {
   switch (path) {
@@ -64,10 +79,11 @@ CountPath fastestCountPath() {
 
 TextTally::TextTally(const TextLocale& locale, CountPath path)
     : classes_(locale.unitClasses()),
-      path_(classes_.vectorReady && countPathAvailable(path) ? path : CountPath::Scalar) {}
+      scan_(scanFor(classes_.vectorReady && countPathAvailable(path) ? path : CountPath::Scalar)) {}
 
 // Leading blanks are trimmed away by the words rule: they count as blanks and nothing else, and
-// the first unit after them starts the text as far as words go.
+// the first unit after them starts the text as far as words go. The end of the chunk that does
+// not fill a group is counted from a copy padded with NULs, which the scans may read.
 void TextTally::feed(std::u16string_view chunk) {
   units_ += chunk.size();
   if (!started_) {
@@ -76,15 +92,12 @@ void TextTally::feed(std::u16string_view chunk) {
     chunk.remove_prefix(first);
     started_ = !chunk.empty();
   }
-  std::size_t done = 0;
-#if defined(__x86_64__)
-  if (path_ == CountPath::Avx2) {
-    done = tally::scanAvx2(chunk.data(), chunk.size(), classes_, carry_, totals_);
-  } else if (path_ == CountPath::Sse2) {
-    done = tally::scanSse2(chunk.data(), chunk.size(), classes_, carry_, totals_);
-  }
-#endif
-  scanScalar(chunk.data() + done, chunk.size() - done, classes_, carry_, totals_);
+  const std::size_t whole = chunk.size() - chunk.size() % tally::kGroup;
+  scan_(chunk.data(), whole, classes_, carry_, totals_);
+  if (whole == chunk.size()) return;
+  std::array<char16_t, tally::kGroup> tail{};
+  std::copy(chunk.begin() + static_cast<std::ptrdiff_t>(whole), chunk.end(), tail.begin());
+  scan_(tail.data(), chunk.size() - whole, classes_, carry_, totals_);
 }
 
 TallyCounts TextTally::counts() const {

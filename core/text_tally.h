@@ -37,7 +37,7 @@ class TextTally {
 
  private:
   const UnitClasses& classes_;
-  CountPath path_;
+  tally::Scan scan_;
   std::uint64_t units_ = 0;
   tally::Totals totals_;
   tally::WordCarry carry_;
