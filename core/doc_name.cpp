@@ -1,5 +1,7 @@
 #include "core/doc_name.h"
 
+#include "core/surrogates.h"
+
 namespace tallybird {
 namespace {
 
@@ -27,7 +29,11 @@ std::u16string docNameOf(std::u16string_view text) {
   while (end < text.size() && separatorAt(text, end) == 0) ++end;
   if (end < text.size()) anySeparator = true;
 
-  if (!anySeparator) return std::u16string(text.substr(0, kNameLimit));
+  if (!anySeparator) {
+    // The cut keeps a character whole: an emoji across it stays in the name.
+    const std::size_t length = cutsPair(text, kNameLimit) ? kNameLimit + 1 : kNameLimit;
+    return std::u16string(text.substr(0, length));
+  }
   return std::u16string(text.substr(begin, end - begin));
 }
 

@@ -12,8 +12,9 @@ namespace tallybird {
 inline constexpr std::u16string_view kCaptionPrefix = u"Tallybird | ";
 inline constexpr std::size_t kNameLimit = 15;  // characters taken from a text without blanks
 
-// The document name of `text`: its first word, its first 15 characters when it holds no blank,
-// "Nuevo" when empty, and empty when it holds only blanks and line breaks.
+// The document name of `text`: its first word, its first 15 characters when it holds no blank
+// (16 when the 15th is the first half of a surrogate pair), "Nuevo" when empty, and empty when
+// it holds only blanks and line breaks.
 std::u16string docNameOf(std::u16string_view text);
 
 // Derives docName from the text on screen; returns the new window caption while the page

@@ -15,6 +15,8 @@ void connectEditing(Editor& editor) {
   box.setKeyPressHandler([&editor](int& ch) { onKeyPress(editor, ch); });
   // Of the widget's own shortcuts, only copy and paste have a Ctrl command of the same effect.
   box.setCtrlKeysToHandlers({QKeySequence::Copy, QKeySequence::Paste});
+  box.setOverlongPasteHandler(
+      [&editor](std::u16string text) { setPageText(editor, std::move(text)); });
 
   for (int k = 0; k < kPageSlots; ++k) {
     toolkit::Label* tab = editor.controls.lblTab[k];

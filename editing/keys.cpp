@@ -1,6 +1,8 @@
 #include "editing/keys.h"
 
+#include "core/page_split.h"
 #include "editing/page_ops.h"
+#include "editing/text_change.h"
 #include "ui/toolkit/clipboard.h"
 #include "ui/toolkit/key_codes.h"
 #include "ui/toolkit/text_box.h"
@@ -26,13 +28,14 @@ constexpr int kCtrlP = 16;
 constexpr int kCtrlR = 18;
 constexpr int kCtrlV = 22;
 
-// Inserts the clipboard's text at the caret; a selection stays in place after it.
+// Inserts the clipboard's text at the caret; a selection stays in place after it. Of a huge
+// clipboard only what the pages can place is read: the caret goes to the end either way.
 void paste(Editor& editor) {
   toolkit::TextBox& box = editor.controls.txtCont;
   const std::size_t p = static_cast<std::size_t>(box.selStart());
-  const std::u16string old = box.text();
-  const std::u16string inserted = toolkit::clipboardText();
-  box.setText(old.substr(0, p) + inserted + old.substr(p));
+  const std::u16string inserted = toolkit::clipboardText(kPlaceableLength);
+  std::u16string text = box.text().substr(0, p) + inserted + box.text().substr(p);
+  setPageText(editor, std::move(text));
   box.setSelStart(static_cast<int>(p + inserted.size()));
 }
 

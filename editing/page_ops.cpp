@@ -26,16 +26,26 @@ void applyTitle(Editor& editor) {
 
 }  // namespace
 
+void showOpenedTabs(Editor& editor, std::int16_t lastBefore) {
+  for (int i = lastBefore + 1; i <= editor.state.tabLast; ++i) {
+    editor.controls.lblTab[i]->setVisible(true);
+  }
+  renumberTabs(editor);
+}
+
+void sayPageLimit(Editor& editor) {
+  toolkit::showMessage(&editor.owner,
+                       {QStringLiteral("Ha llegado al límite de páginas que se pueden agregar."),
+                        toolkit::MsgIcon::Information});
+}
+
 void eNewTab(Editor& editor) {
   EditorState& s = editor.state;
   if (!insertPage(s)) {
-    toolkit::showMessage(&editor.owner,
-                         {QStringLiteral("Ha llegado al límite de páginas que se pueden agregar."),
-                          toolkit::MsgIcon::Information});
+    sayPageLimit(editor);
     return;
   }
-  editor.controls.lblTab[s.tabLast]->setVisible(true);
-  renumberTabs(editor);
+  showOpenedTabs(editor, static_cast<std::int16_t>(s.tabLast - 1));
   editor.controls.txtCont.setText(u"");
   editor.hooks.applyCountersBar();
 }

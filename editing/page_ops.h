@@ -16,6 +16,12 @@ inline constexpr std::int16_t kCaretAtEndFromLeft = 2;
 // and changes nothing.
 void eNewTab(Editor& editor);
 
+// Shows the tabs of the slots opened since tabLast was `lastBefore` and numbers every open tab.
+void showOpenedTabs(Editor& editor, std::int16_t lastBefore);
+
+// Says that no further page can be added.
+void sayPageLimit(Editor& editor);
+
 // Deletes the current page (the caller then shows a page with eChangeTab); with one page open,
 // says so and changes nothing.
 void eDeleteTab(Editor& editor);

@@ -4,11 +4,12 @@
 
 namespace tallybird::files {
 
-void dropFiles(toolkit::TextBox& txtCont, const EditorState& state, const QStringList& paths) {
+void dropFiles(toolkit::TextBox& txtCont, const EditorState& state, const QStringList& paths,
+               const std::function<void(std::u16string)>& setPageText) {
   if (paths.isEmpty()) return;
   std::optional<std::u16string> text = readDroppedFiles(paths, dropKeep(state));
   if (!text) return;
-  txtCont.setText(std::move(*text));
+  setPageText(std::move(*text));
   txtCont.setSelStart(static_cast<int>(txtCont.text().size()));
 }
 

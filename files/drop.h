@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,9 +27,10 @@ std::optional<std::u16string> readDroppedFiles(const QStringList& paths, std::si
 // can take, so that text which does not fit still overflows the pages.
 std::size_t dropKeep(const EditorState& state);
 
-// The drop on `txtCont`: replaces its whole text with the dropped files' text (its change
-// handling then stores and splits it) and puts the caret at the end. A drop that cannot be
-// read, or carries no files, changes nothing.
-void dropFiles(toolkit::TextBox& txtCont, const EditorState& state, const QStringList& paths);
+// The drop on `txtCont`: replaces the page's whole text with the dropped files' text through
+// `setPageText` (the change handling then stores and splits it) and puts the caret at the end.
+// A drop that cannot be read, or carries no files, changes nothing.
+void dropFiles(toolkit::TextBox& txtCont, const EditorState& state, const QStringList& paths,
+               const std::function<void(std::u16string)>& setPageText);
 
 }  // namespace tallybird::files

@@ -1,5 +1,6 @@
 #include "ui/frm_estand.h"
 
+#include "editing/text_change.h"
 #include "files/drop.h"
 #include "files/print.h"
 #include "files/save.h"
@@ -63,7 +64,8 @@ files::SaveResult FrmEstand::savePage() {
 }
 
 void FrmEstand::dropFiles(const QStringList& paths) {
-  files::dropFiles(controls_.txtCont, editor_.state, paths);
+  files::dropFiles(controls_.txtCont, editor_.state, paths,
+                   [this](std::u16string text) { editing::setPageText(editor_, std::move(text)); });
 }
 
 SchemeTargets FrmEstand::schemeTargets() {

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "core/text_tally.h"
+
 #include "fixed_locale.h"
 
 namespace tallybird {
@@ -95,6 +97,107 @@ TEST(CountTextShould, countWordsAsCuttingIntoItemsDoes) {
         << "round " << round;
   }
 }
+
+// The six counts exactly as defined, one unit at a time: the first class each upper-cased unit
+// passes, and the words by cutting into items.
+TallyCounts definedCounts(const std::u16string& text, const TextLocale& locale) {
+  TallyCounts c{};
+  const auto add = [&c](CountKind kind) { ++c[static_cast<int>(kind)]; };
+  for (char16_t unit : text) {
+    const char16_t u = locale.upper(unit);
+    if ((u >= u'A' && u <= u'Z') || u == u'\u00D1') {
+      add(CountKind::Letters);
+    } else if (u >= u'0' && u <= u'9') {
+      add(CountKind::Digits);
+    } else if (u == u' ') {
+      add(CountKind::Spaces);
+    } else if (u == u'\r') {
+      add(CountKind::Lines);
+    }
+  }
+  add(CountKind::Lines);
+  c[static_cast<int>(CountKind::Characters)] = text.size();
+  c[static_cast<int>(CountKind::Words)] = static_cast<std::uint64_t>(wordsByItems(text));
+  return c;
+}
+
+// Mostly plain ASCII words and line breaks, or any unit the classes or the packing to bytes
+// treat apart: Ñ and ñ, ı and ſ beyond Latin-1, U+00FF, units from 0x8000, NUL, emoji.
+std::u16string randomText(std::mt19937& random) {
+  static const std::u16string prose = u"holamundo  HOLA 2024 \r\n\r\n\r\n,.";
+  static const std::u16string wild =
+      u" \r\n\ta1Z\u00D1\u00F1\u00E1\u0131\u017F\u00FF\u00A0\u2014\U0001F600\xD83D\u8000\uFFFF"
+      u"\u0100\u0120\u0000\u0080";
+  const std::u16string& alphabet = random() % 2 == 0 ? prose : wild;
+  std::u16string text(random() % 700, u' ');
+  for (char16_t& c : text) c = alphabet[random() % alphabet.size()];
+  return text;
+}
+
+// `text` fed to a tally in a few chunks cut at random places.
+TallyCounts countInChunks(const std::u16string& text, const TextLocale& locale, CountPath path,
+                          std::mt19937& random) {
+  TextTally tally(locale, path);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t size = random() % 2 == 0 ? random() % 4 : random() % (text.size() + 1);
+    tally.feed(std::u16string_view(text).substr(at, size));
+    at += size;
+  }
+  return tally.counts();
+}
+
+// Upper-cases as the test locale does, and strips the accents of á, é, í, ó, ú: too many
+// letters outside ASCII for the vector paths, which must then leave it to the scalar one.
+class AccentStrippingLocale : public FixedLocale {
+ public:
+  char16_t upper(char16_t c) const override {
+    static const std::u16string accented = u"\u00E1\u00E9\u00ED\u00F3\u00FA";
+    const std::size_t at = accented.find(c);
+    return at == std::u16string::npos ? FixedLocale::upper(c) : u"AEIOU"[at];
+  }
+};
+
+class TextTallyShould : public ::testing::TestWithParam<CountPath> {
+ protected:
+  void SetUp() override {
+    if (!countPathAvailable(GetParam())) GTEST_SKIP() << "this processor lacks the path";
+  }
+};
+
+TEST_P(TextTallyShould, countAsTheDefinitionsDoWhereverTheChunksAreCut) {
+  const FixedLocale locale;
+  const AccentStrippingLocale stripping;
+  ASSERT_TRUE(locale.unitClasses().vectorReady);
+  ASSERT_FALSE(stripping.unitClasses().vectorReady);
+  const unsigned seed = 20270112;
+  std::mt19937 random(seed);
+  for (int round = 0; round < 3000; ++round) {
+    const std::u16string text = randomText(random);
+    const TextLocale& with = round % 5 == 0 ? static_cast<const TextLocale&>(stripping) : locale;
+    const TallyCounts defined = definedCounts(text, with);
+    ASSERT_EQ(countInChunks(text, with, GetParam(), random), defined)
+        << "seed " << seed << ", round " << round;
+  }
+}
+
+TEST_P(TextTallyShould, keepCountingBeyondWhatAPageHolds) {
+  const FixedLocale locale;
+  std::u16string chunk;
+  for (int i = 0; i < 5000; ++i) chunk += u"uno dos\r\ntres ";
+  TextTally tally(locale, GetParam());
+  for (int i = 0; i < 20; ++i) tally.feed(chunk);
+  EXPECT_EQ(tally.counts(), (TallyCounts{1400000, 1000000, 0, 200000, 300000, 100001}));
+}
+
+std::string pathName(const ::testing::TestParamInfo<CountPath>& info) {
+  constexpr std::array<const char*, 3> kNames{"scalar", "sse2", "avx2"};
+  return kNames[static_cast<std::size_t>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, TextTallyShould,
+                         ::testing::Values(CountPath::Scalar, CountPath::Sse2, CountPath::Avx2),
+                         pathName);
 
 class UContarShould : public ::testing::Test {
  protected:

@@ -31,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"tabJoins", u"uno\tdos", u"uno\tdos"},
         NameCase{"fifteenWithoutBlank", u"abcdefghijklmno", u"abcdefghijklmno"},
         NameCase{"longWithoutBlankIsCut", u"Supercalifragilistico", u"Supercalifragil"},
+        NameCase{"emojiAcrossTheCutStaysWhole", u"abcdefghijklmn\U0001F600xyz",
+                 u"abcdefghijklmn\U0001F600"},
         NameCase{"longFirstWordIsWhole", u"Supercalifragilistico es", u"Supercalifragilistico"},
         NameCase{"onlyBlanks", u"   ", u""}, NameCase{"onlyALineBreak", u"\r\n", u""},
         NameCase{"loneCrJoins", u"uno\rdos", u"uno\rdos"},

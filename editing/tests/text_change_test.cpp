@@ -3,9 +3,11 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QtTest>
+#include <random>
 
 #include "editing/page_ops.h"
 #include "editor_harness.h"
+#include "nested_split.h"
 
 using namespace tallybird;
 using namespace tallybird::editing;
@@ -29,6 +31,183 @@ std::vector<std::u16string> pieces(const std::u16string& text, std::size_t from,
 void pasteWithShiftInsert(EditorHarness& h, const std::u16string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
   QTest::keyClick(&h.txtCont, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+constexpr int kSplitCases = 160;
+constexpr unsigned kSplitSeed = 20270111;
+
+// How the page gets its new text.
+enum class Route { CodeSet, CtrlV, WidgetPaste, Typing };
+
+struct SplitCase {
+  std::vector<std::u16string> pages;  // from the left
+  int current = 1;                    // the number of the page on screen
+  int selStart = 0;
+  int selLength = 0;
+  Route route = Route::CodeSet;
+  std::u16string text;  // set or pasted; typing types one "z"
+};
+
+// Letters, blanks, line breaks of every kind and their halves, and many emoji, some of them half.
+std::u16string randomText(std::mt19937& random, std::size_t length) {
+  static const std::array<std::u16string_view, 11> tokens = {
+      u"a",      u"b ", u" ",          u"\r\n",       u"\r",    u"\n",
+      u"\u2029", u"ñ",  u"\U0001F600", u"\U0001F680", u"\xD83D"};
+  std::u16string text;
+  while (text.size() < length) text += tokens[random() % tokens.size()];
+  text.resize(length);
+  return text;
+}
+
+// A length around one or two pages, beyond nine now and then, mostly a few pages.
+std::size_t overlongLength(std::mt19937& random) {
+  switch (random() % 10) {
+    case 0:
+      return kPageLimit + random() % 3;
+    case 1:
+      return 2 * kPageLimit + random() % 3;
+    case 2:
+      return random() % 4 == 0 ? 9 * kPageLimit + random() % 20000 : 3 * kPageLimit;
+    default:
+      return kPageLimit + 1 + random() % 30000;
+  }
+}
+
+SplitCase randomCase(std::mt19937& random) {
+  SplitCase c;
+  c.pages.resize(1 + random() % kPageSlots);
+  for (auto& page : c.pages) page = randomText(random, random() % 3 == 0 ? random() % 200 : 0);
+  c.current = 1 + static_cast<int>(random() % c.pages.size());
+  std::u16string& current = c.pages[c.current - 1];
+  c.route = static_cast<Route>(random() % 4);
+  if (c.route == Route::Typing || random() % 4 == 0) {
+    current = randomText(random, kPageLimit - random() % 3);
+  }
+  c.selStart = static_cast<int>(random() % (current.size() + 1));
+  c.selLength =
+      random() % 3 == 0 ? static_cast<int>(random() % (current.size() - c.selStart + 1)) : 0;
+  if (c.route == Route::CodeSet) {
+    c.text = randomText(random, overlongLength(random));
+  } else if (c.route != Route::Typing) {
+    c.text = randomText(random, overlongLength(random) - random() % (current.size() + 1));
+  }
+  return c;
+}
+
+// What the window shows, and what a tick would count, behind a message box.
+struct Behind {
+  std::u16string box;
+  std::array<std::u16string, kPageSlots> pageText;
+  std::array<std::u16string, kPageSlots> tabCaptions;
+  std::array<bool, kPageSlots> tabShown{};
+  friend bool operator==(const Behind&, const Behind&) = default;
+};
+
+Behind behind(const EditorHarness& h) {
+  Behind b{h.text(), h.editor.state.pageText, {}, {}};
+  for (int k = 0; k < kPageSlots; ++k) {
+    b.tabCaptions[k] = h.tabs[k]->caption();
+    b.tabShown[k] = h.tabs[k]->isVisibleTo(&h.window);
+  }
+  return b;
+}
+
+// While it lives, records what the window shows behind every message box.
+class BehindMessages {
+ public:
+  explicit BehindMessages(const EditorHarness& h)
+      : previous_(toolkit::setMessageHandler([this, &h](QWidget* owner, const toolkit::Message& m) {
+          seen.push_back({m.text, behind(h)});
+          return previous_(owner, m);
+        })) {}
+  ~BehindMessages() { toolkit::setMessageHandler(previous_); }
+  BehindMessages(const BehindMessages&) = delete;
+  BehindMessages& operator=(const BehindMessages&) = delete;
+
+  std::vector<std::pair<QString, Behind>> seen;
+
+ private:
+  toolkit::MessageHandler previous_;
+};
+
+// Everything of the change a user or the next tick can tell apart.
+struct Outcome {
+  Behind after;
+  std::array<StatsRow, kPageSlots> pageStats;
+  std::array<std::int16_t, 3> indices;  // tabLast, tabCurrent, tabCount
+  std::u16string docName;
+  std::u16string overflowText;
+  std::pair<int, int> selection;
+  std::vector<std::u16string> captions;  // a caption set again to the same text counts once
+  std::vector<std::pair<QString, Behind>> messages;
+  bool counting = false;
+  bool timer = false;
+  bool barFitted = false;
+};
+
+// The first part of the outcome in which `a` and `b` differ; empty when they are the same.
+QString difference(const Outcome& a, const Outcome& b) {
+  const std::pair<const char*, bool> parts[] = {
+      {"box", a.after.box == b.after.box},
+      {"page texts", a.after.pageText == b.after.pageText},
+      {"tabs", a.after == b.after},
+      {"stats", a.pageStats == b.pageStats},
+      {"indices", a.indices == b.indices},
+      {"docName", a.docName == b.docName},
+      {"overflowText", a.overflowText == b.overflowText},
+      {"selection", a.selection == b.selection},
+      {"captions", a.captions == b.captions},
+      {"messages", a.messages == b.messages},
+      {"indicator, timer, counters bar",
+       std::tie(a.counting, a.timer, a.barFitted) == std::tie(b.counting, b.timer, b.barFitted)},
+  };
+  for (const auto& [name, same] : parts) {
+    if (!same) return QString::fromLatin1(name);
+  }
+  return {};
+}
+
+// Runs `c` in a fresh harness, by the nested procedure or by the window's own handling.
+Outcome run(const SplitCase& c, bool nested) {
+  EditorHarness h;
+  if (nested) useNestedHandling(h);
+  h.openPages(c.pages, c.current);
+  h.txtCont.setSelStart(c.selStart);
+  h.txtCont.setSelLength(c.selLength);
+  QGuiApplication::clipboard()->setText(QString::fromStdU16String(c.text));
+  h.captions.clear();
+  h.counterBars = 0;
+  BehindMessages messages(h);
+  switch (c.route) {
+    case Route::CodeSet:
+      nested ? h.txtCont.setText(c.text) : setPageText(h.editor, c.text);
+      break;
+    case Route::CtrlV:
+      nested ? nestedPaste(h) : QTest::keyClick(&h.txtCont, Qt::Key_V, Qt::ControlModifier);
+      break;
+    case Route::WidgetPaste:
+      QTest::keyClick(&h.txtCont, Qt::Key_Insert, Qt::ShiftModifier);
+      break;
+    case Route::Typing:
+      QTest::keyClick(&h.txtCont, Qt::Key_Z);
+      break;
+  }
+  const EditorState& s = h.state();
+  Outcome o{behind(h),
+            s.pageStats,
+            {s.tabLast, s.tabCurrent, s.tabCount},
+            s.docName,
+            s.overflowText,
+            {h.txtCont.selStart(), h.txtCont.selLength()},
+            {},
+            std::move(messages.seen),
+            h.editor.view.countingVisible,
+            h.tmrCont.isActive(),
+            h.counterBars > 0};
+  for (const std::u16string& caption : h.captions) {
+    if (o.captions.empty() || o.captions.back() != caption) o.captions.push_back(caption);
+  }
+  return o;
 }
 
 }  // namespace
@@ -151,6 +330,51 @@ class TextChangeTest : public QObject {
     QVERIFY(pages[8] == text.substr(10000, 10000));
     QCOMPARE(h.currentNumber(), 9);
     QCOMPARE(h.txtCont.selStart(), 10000);
+  }
+
+  void anEmojiAcrossTheLimitShouldStayWholeOnTheNextPage() {
+    EditorHarness h;
+    const std::u16string text = std::u16string(9999, u'x') + u"\U0001F600" + u"fin";
+    h.txtCont.setText(text);
+    const auto pages = h.pagesFromLeft();
+    QCOMPARE(pages.size(), std::size_t{2});
+    QVERIFY(pages[0] == std::u16string(9999, u'x'));
+    QVERIFY(pages[1] == u"\U0001F600fin");
+  }
+
+  void aLongPasteShouldSetTheTextBoxOnceWithThePageLeftOnScreen() {
+    EditorHarness h;
+    QSignalSpy changes(&h.txtCont, &toolkit::TextBox::changed);
+    int longestShown = 0;
+    QObject::connect(h.txtCont.document(), &QTextDocument::contentsChanged, [&] {
+      longestShown = std::max(longestShown, h.txtCont.document()->characterCount());
+    });
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(sample(95000)));
+    QTest::keyClick(&h.txtCont, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(longestShown, kPageLimit + 1);  // the document counts its closing break
+    QCOMPARE(h.state().tabLast, 8);
+    QCOMPARE(h.messages.shown().size(), std::size_t{1});
+  }
+
+  void theSplitShouldEqualTheNestedProcedureOnRandomCases() {
+    const unsigned seed = qEnvironmentVariableIsSet("TALLYBIRD_SEED")
+                              ? qEnvironmentVariableIntValue("TALLYBIRD_SEED")
+                              : kSplitSeed;
+    qInfo("seed %u (replay with TALLYBIRD_SEED=%u)", seed, seed);
+    std::mt19937 random(seed);
+    for (int n = 0; n < kSplitCases; ++n) {
+      const SplitCase c = randomCase(random);
+      const QString differs = difference(run(c, true), run(c, false));
+      QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("case %1 (route %2, %3 pages, "
+                                                            "page %4, text %5): %6")
+                                                 .arg(n)
+                                                 .arg(static_cast<int>(c.route))
+                                                 .arg(c.pages.size())
+                                                 .arg(c.current)
+                                                 .arg(c.text.size())
+                                                 .arg(differs)));
+    }
   }
 
   void theTickAfterASplitShouldCountEveryNewPage() {

@@ -13,6 +13,7 @@
 
 #include "editing/page_ops.h"
 #include "editing/tests/editor_harness.h"
+#include "editing/text_change.h"
 #include "files/drop.h"
 #include "files/save.h"
 
@@ -64,8 +65,11 @@ class DropTest : public QObject {
 
   // The harness with the drop handler the window installs on txtCont.
   static void acceptDrops(EditorHarness& h) {
-    h.txtCont.setDropHandler(
-        [&h](const QStringList& paths) { files::dropFiles(h.txtCont, h.state(), paths); });
+    h.txtCont.setDropHandler([&h](const QStringList& paths) {
+      files::dropFiles(h.txtCont, h.state(), paths, [&h](std::u16string text) {
+        editing::setPageText(h.editor, std::move(text));
+      });
+    });
   }
 
  private slots:

@@ -1,6 +1,7 @@
 // The platform's text rules as counting sees them through Qt.
 #include <QTest>
 
+#include "core/counting.h"
 #include "ui/qt_text_locale.h"
 
 using tallybird::ui::QtTextLocale;
@@ -25,6 +26,15 @@ class QtTextLocaleTest : public QObject {
     QFETCH(ushort, upper);
     const QtTextLocale locale;
     QCOMPARE(ushort(locale.upper(char16_t(unit))), upper);
+  }
+
+  // Dotless i and long s upper-case to I and S; the vector paths still take these classes.
+  void countingShouldTakeQtsUpperCaseBeyondLatin1OnTheVectorPaths() {
+    const QtTextLocale locale;
+    QVERIFY(locale.unitClasses().vectorReady);
+    const tallybird::StatsRow row =
+        tallybird::countText(u"\u0131 \u017F \u00F1 \u00FF \u00E9", locale);
+    QCOMPARE(row[static_cast<int>(tallybird::CountKind::Letters)], std::int16_t{3});
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "ui/toolkit/convert.h"
 
@@ -25,18 +26,19 @@ void copyToClipboard(std::u16string_view text) {
   clipboard.setText(clipboardForm(text));
 }
 
-std::u16string clipboardText() {
-  const std::u16string raw = toU16(QGuiApplication::clipboard()->text());
+std::u16string clipboardText(std::size_t keep) {
+  const QString raw = QGuiApplication::clipboard()->text();
   std::u16string text;
-  text.reserve(raw.size());
-  for (std::size_t i = 0; i < raw.size(); ++i) {
+  text.reserve(std::min(static_cast<std::size_t>(raw.size()), keep));
+  for (qsizetype i = 0; i < raw.size() && text.size() < keep; ++i) {
     if (raw[i] == u'\r' || raw[i] == u'\n') {
       if (raw[i] == u'\r' && i + 1 < raw.size() && raw[i + 1] == u'\n') ++i;
       text += u"\r\n";
     } else {
-      text += raw[i];
+      text += raw[i].unicode();
     }
   }
+  text.resize(std::min(text.size(), keep));
   return text;
 }
 

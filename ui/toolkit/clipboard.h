@@ -13,7 +13,8 @@ QString clipboardForm(std::u16string_view text);
 // Empties the clipboard, then puts `text` on it unit for unit, with each CR LF as LF.
 void copyToClipboard(std::u16string_view text);
 
-// The clipboard's text with each CR LF, lone CR and lone LF as CR LF; empty when it holds none.
-std::u16string clipboardText();
+// The clipboard's text with each CR LF, lone CR and lone LF as CR LF, cut after `keep` units;
+// empty when it holds none.
+std::u16string clipboardText(std::size_t keep = std::u16string::npos);
 
 }  // namespace tallybird::toolkit

@@ -12,7 +12,7 @@ inline constexpr int kSemibold = 600;
 inline constexpr int kBold = 700;
 
 // `family` at `points` with `weight` (300 light .. 700 bold); a family the system lacks
-// falls back to the desktop's sans-serif.
+// falls back to the desktop's sans-serif. Whether it has the family is asked once per process.
 QFont designFont(const QString& family, double points, int weight = kRegular);
 
 }  // namespace tallybird::toolkit

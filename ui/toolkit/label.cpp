@@ -1,10 +1,13 @@
 #include "ui/toolkit/label.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "ui/toolkit/accessibility.h"
@@ -59,21 +62,32 @@ void Label::setCaption(std::u16string_view caption) {
 void Label::shrinkCaptionToFit() {
   setWordWrap(false);
   fullPointSize_ = font().pointSizeF();
+  fullMetrics_.emplace(font());
+  fullPixelSize_ = QFontInfo(font()).pixelSize();
   fitCaption();
 }
 
+// A caption's width follows the font's pixel size, so one measurement at the full size tells
+// the pixel size that fits. The font is drawn at a whole pixel size, which a point size may
+// round up by half a pixel; the size taken leaves room for that, in quarter points so that
+// few sizes are ever made.
 void Label::fitCaption() {
-  if (fullPointSize_ <= 0) return;
+  if (!fullMetrics_) return;
   constexpr double kStep = 0.25;  // points
   constexpr double kFloor = 0.6;  // of the full size
-  QFont shrunk = font();
-  shrunk.setPointSizeF(fullPointSize_);
+  const double width = fullMetrics_->horizontalAdvance(text());
   const double room = contentsRect().width();
-  while (shrunk.pointSizeF() - kStep >= fullPointSize_ * kFloor &&
-         QFontMetricsF(shrunk).horizontalAdvance(text()) > room) {
-    shrunk.setPointSizeF(shrunk.pointSizeF() - kStep);
+  double points = fullPointSize_;
+  if (width > room) {
+    const double pixelsPerPoint = logicalDpiY() / 72.0;
+    const double pixels = room * fullPixelSize_ / width - 0.5;
+    const double fitting = std::floor(pixels / pixelsPerPoint / kStep) * kStep;
+    points = std::max(fitting, std::ceil(fullPointSize_ * kFloor / kStep) * kStep);
   }
-  if (shrunk != font()) setFont(shrunk);
+  if (points == font().pointSizeF()) return;
+  QFont fitted = font();
+  fitted.setPointSizeF(points);
+  setFont(fitted);
 }
 
 std::u16string Label::toolTipText() const { return toU16(toolTip()); }

@@ -1,7 +1,9 @@
 // A label used as caption, counter, button or tab, with the mouse events of a classic label.
 #pragma once
 
+#include <QFontMetricsF>
 #include <QLabel>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -90,7 +92,11 @@ class Label : public QLabel, public Control {
   bool doubleClickPending_ = false;
   ReaderRole role_ = ReaderRole::Text;
   bool selected_ = false;
-  double fullPointSize_ = 0;  // the largest size a shrinking caption takes; 0 when it never shrinks
+  // A caption that shrinks to fit: the largest size it takes, in points, the pixel size that
+  // font is drawn at, and its metrics; no metrics when the caption never shrinks.
+  double fullPointSize_ = 0;
+  int fullPixelSize_ = 0;
+  std::optional<QFontMetricsF> fullMetrics_;
 
   Rgb back_{255, 255, 255};
   Rgb fore_{0, 0, 0};

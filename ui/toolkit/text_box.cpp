@@ -13,6 +13,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/page_split.h"
 #include "ui/toolkit/clipboard.h"
 #include "ui/toolkit/convert.h"
 #include "ui/toolkit/key_codes.h"
@@ -70,6 +71,39 @@ QString shownText(std::u16string_view text) {
     shown += QChar(isBreakUnit(text[i]) ? kLf : text[i]);
   }
   return shown;
+}
+
+// Replaces the units [begin, end) of `text` by the document's characters docAt(from..to - 1).
+// What the edit covers but did not change, at either end, keeps its own units, its kind of
+// line break too; every line break the user adds (Enter, paste, undo) is a CR LF. Returns false
+// when nothing changed.
+template <typename DocAt>
+bool replaceShown(std::u16string& text, std::size_t begin, std::size_t end, int from, int to,
+                  DocAt docAt) {
+  while (begin < end && from < to && shownAt(text, begin) == docAt(from)) {
+    begin += unitsAt(text, begin);
+    ++from;
+  }
+  while (begin < end && from < to) {
+    const std::size_t units = unitsBefore(text, begin, end);
+    if (shownAt(text, end - units) != docAt(to - 1)) break;
+    end -= units;
+    --to;
+  }
+  if (begin == end && from == to) return false;
+
+  std::u16string inserted;
+  inserted.reserve(static_cast<std::size_t>(to - from));
+  for (int i = from; i < to; ++i) {
+    const char16_t unit = docAt(i);
+    if (isBreakUnit(unit)) {
+      inserted += kCrLf;
+    } else {
+      inserted += unit;
+    }
+  }
+  text.replace(begin, end - begin, inserted);
+  return true;
 }
 
 // The keys the widget still acts on with Ctrl held: the caret moves, and Ctrl+Insert, its copy
@@ -244,36 +278,11 @@ void TextBox::onContentsChange(int position, int removed, int added) {
     added = docLength - position;
   }
 
-  // What the report covers but did not change keeps its own units, its kind of line break too.
-  std::size_t begin = advance(text_, 0, position);
-  std::size_t end = advance(text_, begin, removed);
-  int from = position;
-  int to = position + added;
-  while (begin < end && from < to && shownAt(text_, begin) == doc.characterAt(from).unicode()) {
-    begin += unitsAt(text_, begin);
-    ++from;
-  }
-  while (begin < end && from < to) {
-    const std::size_t units = unitsBefore(text_, begin, end);
-    if (shownAt(text_, end - units) != doc.characterAt(to - 1).unicode()) break;
-    end -= units;
-    --to;
-  }
+  const std::size_t begin = advance(text_, 0, position);
+  const std::size_t end = advance(text_, begin, removed);
   shownLength_ = docLength;
-  if (begin == end && from == to) return;
-
-  // Every line break the user adds (Enter, paste, undo) is a CR LF.
-  std::u16string inserted;
-  inserted.reserve(static_cast<std::size_t>(to - from));
-  for (int i = from; i < to; ++i) {
-    const char16_t unit = doc.characterAt(i).unicode();
-    if (isBreakUnit(unit)) {
-      inserted += kCrLf;
-    } else {
-      inserted += unit;
-    }
-  }
-  text_.replace(begin, end - begin, inserted);
+  const auto docAt = [&doc](int i) { return doc.characterAt(i).unicode(); };
+  if (!replaceShown(text_, begin, end, position, position + added, docAt)) return;
   if (batchDepth_ > 0) {
     editPending_ = true;
   } else {
@@ -379,6 +388,29 @@ bool TextBox::hasOtherFocusStop() const {
 // Returning false lets the widget type the tab.
 bool TextBox::focusNextPrevChild(bool next) {
   return hasOtherFocusStop() && QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+// The widget would insert the text as a fragment, its line breaks as paragraph breaks; a paste
+// that overflows the page goes to the handler instead, as the text that insert would give.
+void TextBox::insertFromMimeData(const QMimeData* source) {
+  if (overlongPaste_ && source != nullptr && source->hasText()) {
+    const QString raw = source->text();
+    const QStringView kept = QStringView(raw).left(static_cast<qsizetype>(kPlaceableLength));
+    const QString shown = shownText(std::u16string_view(kept.utf16(), kept.size()));
+    const auto docAt = [&shown](int i) {
+      const char16_t unit = shown[i].unicode();
+      return isBreakUnit(unit) ? kParagraphBreak : unit;
+    };
+    const auto start = static_cast<std::size_t>(selStart());
+    std::u16string text = text_;
+    replaceShown(text, start, start + static_cast<std::size_t>(selLength()), 0,
+                 static_cast<int>(shown.size()), docAt);
+    if (text.size() > kPageLimit) {
+      overlongPaste_(std::move(text));
+      return;
+    }
+  }
+  QPlainTextEdit::insertFromMimeData(source);
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent* event) { acceptAsCopy(*event); }

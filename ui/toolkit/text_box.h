@@ -77,6 +77,13 @@ class TextBox : public QPlainTextEdit, public Control {
   void setKeyDownHandler(KeyDownHandler handler) { keyDown_ = std::move(handler); }
   void setKeyPressHandler(KeyPressHandler handler) { keyPress_ = std::move(handler); }
   void setDropHandler(DropHandler handler) { drop_ = std::move(handler); }
+  // The widget's own paste (Shift+Insert, its context menu, the middle button) of a text that
+  // would make the text longer than a page: the handler gets the text the paste gives (cut
+  // after what nine pages can place) and the widget inserts nothing itself.
+  using OverlongPasteHandler = std::function<void(std::u16string text)>;
+  void setOverlongPasteHandler(OverlongPasteHandler handler) {
+    overlongPaste_ = std::move(handler);
+  }
 
  signals:
   // Raised synchronously after every change of text(): once per user edit, once per setText.
@@ -96,6 +103,7 @@ class TextBox : public QPlainTextEdit, public Control {
   // What the widget's own copy, cut and drag carry: the selection of text(), as the clipboard
   // takes it (a no-break space stays one, a CR LF becomes LF).
   QMimeData* createMimeDataFromSelection() const override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   // Maps one edit of the widget's document (in document positions) onto text().
@@ -120,6 +128,7 @@ class TextBox : public QPlainTextEdit, public Control {
   KeyDownHandler keyDown_;
   KeyPressHandler keyPress_;
   DropHandler drop_;
+  OverlongPasteHandler overlongPaste_;
 };
 
 }  // namespace tallybird::toolkit

@@ -75,6 +75,7 @@ class LabelTest : public QObject {
   void captionAndTipShouldReadBackExactlyAndReachScreenReaders();
   void clickShouldLeaveKeyboardFocusWhereItWas();
   void aShrinkingCaptionShouldFitItsBoxAndGrowBackWhenShorter();
+  void aShrunkCaptionShouldFitEveryBoxWidthAndLoseLessThanAPoint();
 };
 
 void LabelTest::clickShouldRaiseDownUpClickInOrder_data() {
@@ -283,9 +284,6 @@ void LabelTest::clickShouldLeaveKeyboardFocusWhereItWas() {
   QCOMPARE(f.label.focusPolicy(), Qt::NoFocus);
 }
 
-QTEST_MAIN(LabelTest)
-#include "label_test.moc"
-
 void LabelTest::aShrinkingCaptionShouldFitItsBoxAndGrowBackWhenShorter() {
   Fixture f;
   QFont font = f.label.font();
@@ -308,3 +306,29 @@ void LabelTest::aShrinkingCaptionShouldFitItsBoxAndGrowBackWhenShorter() {
   f.label.setCaption(u"a caption far too long to fit at any size");
   QCOMPARE(f.label.font().pointSizeF(), 7.25);  // the floor, 60 % of 12 points in steps of 0.25
 }
+
+// The size is worked out from one measurement at the full size: it must still fit, and a size
+// one point larger must not.
+void LabelTest::aShrunkCaptionShouldFitEveryBoxWidthAndLoseLessThanAPoint() {
+  Fixture f;
+  QFont font = f.label.font();
+  font.setPointSizeF(12);
+  f.label.setFont(font);
+  f.label.shrinkCaptionToFit();
+  f.label.setCaption(u"  CARACTERES");
+  const QFontMetricsF full(font);
+  for (int pixels = 80; pixels <= 130; ++pixels) {
+    f.label.resize(pixels, f.label.QWidget::height());
+    const double points = f.label.font().pointSizeF();
+    QFont larger = f.label.font();
+    larger.setPointSizeF(points + 1);
+    const double room = f.label.contentsRect().width();
+    QVERIFY2(QFontMetricsF(f.label.font()).horizontalAdvance(f.label.text()) <= room,
+             qPrintable(QString("%1 px").arg(pixels)));
+    QVERIFY2(points == 12 || QFontMetricsF(larger).horizontalAdvance(f.label.text()) > room,
+             qPrintable(QString("%1 px").arg(pixels)));
+  }
+}
+
+QTEST_MAIN(LabelTest)
+#include "label_test.moc"

@@ -145,6 +145,8 @@ class TextBoxTest : public QObject {
   void contextMenuShouldNameOnlyTheShortcutsThatWork_data();
   void contextMenuShouldNameOnlyTheShortcutsThatWork();
   void theWidgetsOwnCopyShouldCarryTheTextAsOwned();
+  void theWidgetsOwnPasteShouldGoToTheHandlerOnlyWhenItOverflows_data();
+  void theWidgetsOwnPasteShouldGoToTheHandlerOnlyWhenItOverflows();
   void ctrlNavigationKeysShouldStillMoveTheCaret_data();
   void ctrlNavigationKeysShouldStillMoveTheCaret();
   void windowShortcutsShouldNotTakeKeysFromTheBox();
@@ -793,6 +795,39 @@ void TextBoxTest::theWidgetsOwnCopyShouldCarryTheTextAsOwned() {
   box().selectAll();
   box().copy();  // as the context menu's copy and Ctrl+Insert do
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a\u00A0b\nc\rd"));
+}
+
+void TextBoxTest::theWidgetsOwnPasteShouldGoToTheHandlerOnlyWhenItOverflows_data() {
+  QTest::addColumn<int>("filler");
+  QTest::addColumn<bool>("overflows");
+  QTest::newRow("fits: the widget inserts it") << 100 << false;
+  QTest::newRow("overflows: the handler takes it") << 9990 << true;
+}
+
+// Either way the selection is replaced and every line break of the pasted text becomes a CR LF.
+void TextBoxTest::theWidgetsOwnPasteShouldGoToTheHandlerOnlyWhenItOverflows() {
+  QFETCH(int, filler);
+  QFETCH(bool, overflows);
+  const std::u16string rest(static_cast<std::size_t>(filler), u'x');
+  box().setText(u"abcd" + rest);
+  box().setSelStart(1);
+  box().setSelLength(2);
+  std::vector<std::u16string> handed;
+  box().setOverlongPasteHandler([&](std::u16string text) { handed.push_back(std::move(text)); });
+  QApplication::clipboard()->setText(QStringLiteral("1\r\n2\r3\n4\u2029"));
+  QSignalSpy changes(&box(), &TextBox::changed);
+
+  QTest::keyClick(&box(), Qt::Key_Insert, Qt::ShiftModifier);
+
+  const std::u16string pasted = u"a1\r\n2\r\n3\r\n4\r\nd" + rest;
+  if (overflows) {
+    QCOMPARE(handed, std::vector<std::u16string>{pasted});
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(box().text(), u"abcd" + rest);
+  } else {
+    QVERIFY(handed.empty());
+    QCOMPARE(box().text(), pasted);
+  }
 }
 
 void TextBoxTest::ctrlNavigationKeysShouldStillMoveTheCaret_data() {
