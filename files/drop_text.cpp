@@ -1,6 +1,7 @@
 #include "files/drop_text.h"
 
 #include <algorithm>
+#include <array>
 
 #include "files/code_page.h"
 
@@ -75,8 +76,12 @@ void DropText::put(std::u16string_view chars) {
       chars.remove_prefix(1);
       continue;
     }
-    // The characters up to the next line end, at once.
-    const std::size_t line = std::min(chars.find_first_of(kCrLfUnits), chars.size());
+    // The characters up to the next line end, at once. Every unit above CR is none.
+    std::size_t line = 1;
+    while (line < chars.size() &&
+           (chars[line] > kCr || (chars[line] != kCr && chars[line] != kLf))) {
+      ++line;
+    }
     append(chars.substr(0, line));
     chars.remove_prefix(line);
   }
@@ -107,14 +112,48 @@ void EncodingRule::feed(std::string_view chunk) {
   tail_.erase(0, tail_.size() - std::min(tail_.size(), kCrLf.size()));
   // Invalid UTF-8 without a byte order mark stays Windows-1252, whatever follows.
   if (decide(false) == Encoding::Windows1252) return;
-  const QString chars = decodeUtf8(utf8_, joiner_.next(chunk));
-  valid_ = valid_ && !utf8_.hasError();
+  const std::string_view bytes = joiner_.next(chunk);
+  if (QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())).isValidUtf8()) {
+    feedValid(bytes);
+    return;
+  }
+  // After a byte order mark the invalid bytes are read too, each as one character.
+  valid_ = false;
+  const QString chars = decodeUtf8(utf8_, bytes);
   utf8Chars_ += static_cast<std::size_t>(chars.size());
   if (outsideWindows1252_) return;
   outsideWindows1252_ = std::any_of(chars.begin(), chars.end(), [](QChar c) {
     const char16_t u = c.unicode();
     return u >= kFirstNonAscii && u <= kLastTwoByteUtf8 && !inCp1252(u);
   });
+}
+
+// Valid UTF-8 needs no decoding to be judged: each byte but a continuation byte starts a
+// character, a four-byte one takes two units, and the characters up to U+07FF are exactly the
+// two-byte sequences.
+void EncodingRule::feedValid(std::string_view bytes) {
+  std::size_t units = 0;
+  for (const char byte : bytes) {
+    // As signed bytes, continuation bytes are -128..-65 and four-byte leads -16..-12.
+    const auto b = static_cast<signed char>(byte);
+    units += static_cast<std::size_t>(b >= -64) + static_cast<std::size_t>(b >= -16 && b < 0);
+  }
+  utf8Chars_ += units;
+  if (outsideWindows1252_) return;
+  static const std::array<bool, kLastTwoByteUtf8 + 1> kOutside = [] {
+    std::array<bool, kLastTwoByteUtf8 + 1> outside{};
+    for (char16_t c = kFirstNonAscii; c <= kLastTwoByteUtf8; ++c) outside[c] = !inCp1252(c);
+    return outside;
+  }();
+  // Without branches: a byte that leads no two-byte sequence looks up entry 0, which is false.
+  bool outside = false;
+  for (std::size_t i = 0; i + 1 < bytes.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    const auto next = static_cast<unsigned char>(bytes[i + 1]);
+    const bool twoByte = static_cast<unsigned char>(lead - 0xC2) <= 0xDF - 0xC2;
+    outside |= kOutside[twoByte ? ((lead & 0x1Fu) << 6) | (next & 0x3Fu) : 0];
+  }
+  outsideWindows1252_ = outside;
 }
 
 bool EncodingRule::startsWithByteOrderMark() const { return head_ == kUtf8ByteOrderMark; }

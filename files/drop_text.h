@@ -29,6 +29,12 @@ class DropText {
   bool full() const { return kept_ == keep_; }
   // The text gathered since the last take().
   std::u16string take() { return std::exchange(text_, {}); }
+  // Swaps the text gathered since the last take into `out`, whose old text is dropped: a
+  // reader that takes often keeps reusing the same two buffers.
+  void takeInto(std::u16string& out) {
+    out.swap(text_);
+    text_.clear();
+  }
 
  private:
   void append(std::u16string_view chars);
@@ -68,6 +74,7 @@ class EncodingRule {
 
  private:
   bool startsWithByteOrderMark() const;
+  void feedValid(std::string_view bytes);
 
   std::string head_;  // the first three bytes
   std::string tail_;  // the last two bytes

@@ -6,21 +6,29 @@
 #include <array>
 #include <cstdio>
 
+#include "files/count_files.h"
+#include "ui/qt_text_locale.h"
 #include "ui/version_info.h"
 
 namespace tallybird::ui {
 namespace {
 
 constexpr int kUsageError = 1;  // exit status
+constexpr int kUnreadable = 1;  // exit status: a file to count could not be read
 
 const QString kFilesName = QStringLiteral("archivo...");
 const QString kFilesHelp =
     QStringLiteral("Archivos de texto para la página de la primera ventana.");
 const QString kHelpIntro = QStringLiteral(
     "Uso: tallybird [opciones] [archivo...]\n"
+    "     tallybird --contar [archivo...]\n"
     "Tallybird, un editor de texto que cuenta lo que escribe.\n"
     "Los archivos nombrados se cargan en orden en la página de la primera ventana, como\n"
     "si se soltaran sobre ella; un archivo que no se puede leer se omite.\n");
+const QString kHelpCount = QStringLiteral(
+    "Con --contar, cada archivo da un renglón con sus caracteres, letras, números,\n"
+    "espacios, palabras y renglones, separados por tabuladores, y su nombre; con varios,\n"
+    "un renglón «total» al final. Sin archivos cuenta la entrada estándar.\n");
 const QString kHelpSaveFolder = QStringLiteral(
     "Las páginas se guardan en la carpeta del programa cuando el usuario puede crear\n"
     "archivos en ella; si no, en la carpeta «Tallybird» de su carpeta de documentos, que\n"
@@ -28,6 +36,7 @@ const QString kHelpSaveFolder = QStringLiteral(
 
 CommandLine helpAnswer(const QCommandLineParser& parser);
 CommandLine versionAnswer(const QCommandLineParser& parser);
+CommandLine countAnswer(const QCommandLineParser& parser);
 
 // An option that answers in the terminal and ends the program, without a window.
 struct TerminalOption {
@@ -40,6 +49,8 @@ struct TerminalOption {
 const std::array kTerminalOptions{
     TerminalOption{"h", "help", "Muestra esta ayuda y termina.", helpAnswer},
     TerminalOption{"v", "version", "Muestra la versión y termina.", versionAnswer},
+    TerminalOption{"", "contar", "Cuenta cada archivo (- es la entrada estándar) y termina.",
+                   countAnswer},
 };
 
 QStringList namesOf(const TerminalOption& option) {
@@ -73,12 +84,47 @@ CommandLine helpAnswer(const QCommandLineParser&) {
     text += row(shownNames(option), QString::fromUtf8(option.description));
   }
   text += QStringLiteral("\nArgumentos:\n") + row(kFilesName, kFilesHelp);
-  return {.startWindow = false, .out = text + u'\n' + kHelpSaveFolder};
+  return {.startWindow = false, .out = text + u'\n' + kHelpCount + u'\n' + kHelpSaveFolder};
 }
 
 CommandLine versionAnswer(const QCommandLineParser&) {
   return {.startWindow = false,
           .out = QString::fromUtf8(kProductName) + u' ' + versionNumber() + u'\n'};
+}
+
+// The counts of one file for the terminal: plain digits in the order of the counters bar, then
+// the name, each after a tab.
+QString countLine(const TallyCounts& counts, const QString& name) {
+  QString line;
+  for (const std::uint64_t count : counts) line += QString::number(count) + u'\t';
+  return line + name + u'\n';
+}
+
+CommandLine unknownOption(const QString& name);
+
+CommandLine countAnswer(const QCommandLineParser& parser) {
+  if (!parser.unknownOptionNames().isEmpty()) {
+    return unknownOption(parser.unknownOptionNames().first());
+  }
+  const QString standardInput = QStringLiteral("-");
+  QStringList names = parser.positionalArguments();
+  if (names.isEmpty()) names << standardInput;
+  const TextLocale& locale = systemTextLocale();
+  CommandLine answer{.startWindow = false};
+  TallyCounts total{};
+  for (const QString& name : names) {
+    const std::optional<TallyCounts> counts =
+        name == standardInput ? files::countStandardInput(locale) : files::countFile(name, locale);
+    if (!counts) {
+      answer.exitCode = kUnreadable;
+      answer.err += QStringLiteral("tallybird: no se puede leer «%1».\n").arg(name);
+      continue;
+    }
+    for (std::size_t k = 0; k < total.size(); ++k) total[k] += (*counts)[k];
+    answer.out += countLine(*counts, name);
+  }
+  if (names.size() > 1) answer.out += countLine(total, QStringLiteral("total"));
+  return answer;
 }
 
 CommandLine unknownOption(const QString& name) {

@@ -25,6 +25,12 @@ class CommandLineTest : public QObject {
   QTemporaryDir dir_;
   QString startDir_;
 
+  void writeFile(const QString& name, const QByteArray& bytes) {
+    QFile file(dir_.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+  }
+
  private slots:
   // The cases name files relative to a folder holding a.txt, b.txt, -raro.txt and carpeta/.
   void initTestCase() {
@@ -116,6 +122,45 @@ class CommandLineTest : public QObject {
     QVERIFY(command.out.contains("«Tallybird» de su carpeta de documentos"));
   }
 
+  void countShouldPrintTheCountsOfEachFileAndTheirTotal_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("one file") << QStringList{"--contar", "hola.txt"} << 0
+                              << "10\t9\t0\t1\t2\t1\thola.txt\n"
+                              << "";
+    QTest::newRow("an empty file has one line")
+        << QStringList{"--contar", "a.txt"} << 0 << "0\t0\t0\t0\t0\t1\ta.txt\n"
+        << "";
+    QTest::newRow("several files, then the total")
+        << QStringList{"hola.txt", "--contar", "renglones.txt"} << 0
+        << "10\t9\t0\t1\t2\t1\thola.txt\n"
+           "23\t10\t4\t3\t7\t4\trenglones.txt\n"
+           "33\t19\t4\t4\t9\t5\ttotal\n"
+        << "";
+    QTest::newRow("a missing file among good ones")
+        << QStringList{"--contar", "hola.txt", "falta.txt", "carpeta", "hola.txt"} << 1
+        << "10\t9\t0\t1\t2\t1\thola.txt\n"
+           "10\t9\t0\t1\t2\t1\thola.txt\n"
+           "20\t18\t0\t2\t4\t2\ttotal\n"
+        << "tallybird: no se puede leer «falta.txt».\n"
+           "tallybird: no se puede leer «carpeta».\n";
+    QTest::newRow("an option that does not exist")
+        << QStringList{"--contar", "--nope", "hola.txt"} << 1 << "" << kUnknownNope;
+  }
+  void countShouldPrintTheCountsOfEachFileAndTheirTotal() {
+    QFETCH(QStringList, arguments);
+    writeFile("hola.txt", "Hola mundo\r\n");
+    writeFile("renglones.txt", "uno 1\ndos 2\rtres 3\r\n4\r\n");
+    const CommandLine command =
+        readCommandLine(QStringList{"tallybird"} + arguments, QtOptions::Present);
+    QVERIFY(!command.startWindow);
+    QTEST(command.exitCode, "exitCode");
+    QTEST(command.out, "out");
+    QTEST(command.err, "err");
+  }
+
   // The program itself, as a terminal runs it: Qt has no display to start with.
   void theProgramShouldAnswerWithoutADisplay_data() {
     QTest::addColumn<QStringList>("arguments");
@@ -128,6 +173,12 @@ class CommandLineTest : public QObject {
     QTest::newRow("help") << QStringList{"-h"} << "" << 0
                           << "Uso: tallybird [opciones] [archivo...]"
                           << "";
+    QTest::newRow("count, the standard input named")
+        << QStringList{"--contar", "-"} << "" << 0 << "4\t4\t0\t0\t1\t1\t-"
+        << "";
+    QTest::newRow("count, the standard input when no file is named")
+        << QStringList{"--contar"} << "" << 0 << "4\t4\t0\t0\t1\t1\t-"
+        << "";
     QTest::newRow("an option that does not exist, once Qt took its own out")
         << QStringList{"-platform", "offscreen", "--nope"} << "" << 1 << "" << kUnknownNope;
     QTest::newRow("an option that does not exist, Qt on the offscreen platform")
@@ -145,6 +196,8 @@ class CommandLineTest : public QObject {
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(TALLYBIRD_PROGRAM, arguments);
+    program.write("hola\r\n");
+    program.closeWriteChannel();
     QVERIFY(program.waitForFinished());
 
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
