@@ -1,6 +1,9 @@
 #include "files/drop_text.h"
+#include "files/code_page.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <iostream>
 
@@ -185,6 +188,38 @@ TEST(GatherDrop, ChunksOfAnySizeGiveWhatTheWholeFileGives) {
     const std::size_t keep = round % 2 == 0 ? kAll : static_cast<std::size_t>(length(random));
     const std::u16string whole = gather(files, keep, kAll);
     ASSERT_EQ(gatherInChunks(files, keep, [&] { return chunk(random); }), whole)
+        << "round " << round;
+  }
+}
+
+// Valid UTF-8 is judged without decoding it; the judgement is the one its decoding gives.
+TEST(EncodingRule, JudgesValidUtf8AsItsDecodingWould) {
+  std::mt19937 random(20261222u);
+  // Code points from every length of sequence, many of them two-byte ones around Windows-1252.
+  const std::u32string points =
+      U"a \r\n\u0080\u0085\u00A0\u00E9\u0152\u0153\u0192\u02C6\u02DC"
+      U"\u0245\u03BA\u0416\u07FF\u0800\u2014\u20AC\uFEFF\U0001F600";
+  std::uniform_int_distribution<std::size_t> pick(0, points.size() - 1);
+  std::uniform_int_distribution<int> length(0, 30);
+  std::uniform_int_distribution<int> chunk(1, 9);
+  for (int round = 0; round < 3000; ++round) {
+    std::u32string chars;
+    for (int n = length(random); n > 0; --n) chars += points[pick(random)];
+    if (round % 2 == 0) chars += U"\r\n";
+    const QByteArray bytes = QString::fromUcs4(chars.data(), chars.size()).toUtf8();
+    QStringDecoder toUtf16(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString decoded = toUtf16(bytes);
+    const bool outside = std::any_of(decoded.begin(), decoded.end(), [](QChar c) {
+      return c.unicode() >= 0x80 && c.unicode() <= 0x7FF && !inCp1252(c.unicode());
+    });
+    const bool windowsShaped = bytes.endsWith("\r\n") && !bytes.startsWith("\xEF\xBB\xBF");
+
+    EncodingRule rule;
+    inChunks(
+        bytes.toStdString(), [&] { return chunk(random); },
+        [&](std::string_view b) { rule.feed(b); });
+    ASSERT_EQ(rule.utf8Chars(), static_cast<std::size_t>(decoded.size())) << "round " << round;
+    ASSERT_EQ(rule.decide(true), windowsShaped && outside ? Encoding::Windows1252 : Encoding::Utf8)
         << "round " << round;
   }
 }
