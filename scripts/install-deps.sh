@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core
   # the tests and benchmarks
   libgtest-dev libbenchmark-dev
+  # the fuzz targets: clang with libFuzzer and the sanitizers' runtime
+  clang-14 libclang-rt-14-dev
   # printing tests: a CUPS scheduler with a PDF printer, and pdftotext to read the PDF back
   cups printer-driver-cups-pdf poppler-utils
 )
