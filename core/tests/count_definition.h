@@ -27,21 +27,28 @@ inline std::vector<std::u16string> itemsOf(const std::u16string& r) {
   return items;
 }
 
-inline int definedWords(std::u16string_view text) {
-  const std::size_t first = text.find_first_not_of(u' ');
-  const std::u16string t =
-      first == std::u16string_view::npos
-          ? std::u16string()
-          : std::u16string(text.substr(first, text.find_last_not_of(u' ') - first + 1));
+// `text` with every pair CR LF, scanned from the left without overlap, as one blank.
+inline std::u16string crLfAsBlank(std::u16string_view text) {
   std::u16string r;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    if (t[i] == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n') {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
       r += u' ';
       ++i;
     } else {
-      r += t[i];
+      r += text[i];
     }
   }
+  return r;
+}
+
+// The words of `text`: trimmed of its blanks and cut into items, the non-empty items after the
+// first, plus one for the first when anything is left after trimming.
+inline int definedWords(std::u16string_view text) {
+  const std::size_t first = text.find_first_not_of(u' ');
+  const std::u16string_view t = first == std::u16string_view::npos
+                                    ? std::u16string_view()
+                                    : text.substr(first, text.find_last_not_of(u' ') - first + 1);
+  const std::u16string r = crLfAsBlank(t);
   const std::vector<std::u16string> items = itemsOf(r);
   int words = 0;
   for (std::size_t i = 1; i < items.size(); ++i) {

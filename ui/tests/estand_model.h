@@ -88,7 +88,8 @@ class EstandModel {
   bool helpOpen = false;
   bool dark = false;
   Rgb currentTabText{0, 0, 0};  // the number on the current tab
-  int newWindows = 0;           // windows opened so far
+  int newWindows = 0;           // windows opened and not yet looked at
+  int savesWritten = 0;
 
   const std::u16string& text() const { return pages[current - 1]; }
 

@@ -81,6 +81,7 @@ EstandModel::SaveOutcome EstandModel::save() {
   }
   files[file] = savedBytes(text());
   lastSaved_ = file;
+  ++savesWritten;
   return SaveOutcome::Written;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/tests/model_texts.h"
 
 #include <QChar>
+#include <QLocale>
 #include <QString>
 
 #include "core/tests/count_definition.h"
@@ -24,31 +25,21 @@ StatsRow rowOf(std::u16string_view text) {
                                           [](char16_t c) { return QChar(c).toUpper().unicode(); });
 }
 
-// Digits in groups of three joined by the separator of the tests' locale.
+// Digits in groups of three joined by the user's thousands separator.
 std::u16string numberText(long value) {
+  const std::u16string separator = QLocale::system().groupSeparator().toStdU16String();
   std::u16string digits = QString::number(value).toStdU16String();
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, u",");
-  return digits;
-}
-
-std::u16string crLfAsBlank(std::u16string_view text) {
-  std::u16string p;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-      p += u' ';
-      ++i;
-    } else {
-      p += text[i];
-    }
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+    digits.insert(static_cast<std::size_t>(at), separator);
   }
-  return p;
+  return digits;
 }
 
 }  // namespace
 
 std::u16string documentName(std::u16string_view text) {
   if (text.empty()) return u"Nuevo";
-  const std::u16string p = crLfAsBlank(text);
+  const std::u16string p = tallybird::testing::crLfAsBlank(text);
   if (p.find(u' ') == std::u16string::npos) return std::u16string(text.substr(0, kNameLimit));
   const std::vector<std::u16string> items = tallybird::testing::itemsOf(p);
   std::size_t i = 0;

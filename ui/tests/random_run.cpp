@@ -45,10 +45,10 @@ QString RandomRun::lastSteps() const {
 QString RandomRun::summary() const {
   QStringList parts;
   for (const auto& [name, count] : ran_) parts << QString("%1 %2").arg(name).arg(count);
-  return QString("gestures: %1; boxes shown %2, files saved %3, most pages %4")
+  return QString("gestures: %1; boxes shown %2, saves written %3, most pages open %4")
       .arg(parts.join(", "))
       .arg(model_.messages.size())
-      .arg(model_.files.size())
+      .arg(model_.savesWritten)
       .arg(mostPages_);
 }
 
@@ -67,7 +67,7 @@ void RandomRun::maybePlaceCaret() {
 void RandomRun::typeText() {
   maybePlaceCaret();
   std::u16string typed = randomText(random_, 1 + below(6), false);
-  if (model_.helpOpen) std::erase(typed, u'\t');  // Tab with the help open moves the focus
+  if (model_.helpOpen) std::erase(typed, u'\t');  // Tab beside the help text is left out
   log("type " + describe(typed) + QString(" at %1").arg(model_.caret));
   toolkit::TextBox& box = window_.controls().txtCont;
   for (std::size_t i = 0; i < typed.size(); ++i) {
@@ -171,6 +171,19 @@ void RandomRun::f1() {
   model_.f1();
 }
 
+void RandomRun::removeSavedFiles() {
+  if (model_.files.empty()) return;
+  auto first = model_.files.begin();
+  auto last = model_.files.end();
+  if (chance(50)) {
+    std::advance(first, below(model_.files.size()));
+    last = std::next(first);
+  }
+  log(QString("%1 saved files removed").arg(std::distance(first, last)));
+  for (auto f = first; f != last; ++f) QDir(saveFolder_.path()).remove(qs(f->first));
+  model_.files.erase(first, last);
+}
+
 QString RandomRun::step() {
   if (model_.answers.empty()) {
     const MsgAnswer a = chance(70) ? MsgAnswer::Yes : MsgAnswer::No;
@@ -194,6 +207,7 @@ QString RandomRun::step() {
       Gesture{"menu button", 3, &RandomRun::menuButton},
       Gesture{"tool", 6, &RandomRun::tool},
       Gesture{"drop", 4, &RandomRun::drop},
+      Gesture{"saved files removed", 1, &RandomRun::removeSavedFiles},
   };
   int total = 0;
   for (const Gesture& g : kGestures) total += g.weight;

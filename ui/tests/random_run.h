@@ -54,6 +54,8 @@ class RandomRun {
   void menuButton();
   void tool();
   void drop();
+  // Another program removes saved files: one, or all of them, which also keeps the folder small.
+  void removeSavedFiles();
 
   std::size_t below(std::size_t n) { return n == 0 ? 0 : random_() % n; }
   bool chance(int percent) { return static_cast<int>(random_() % 100) < percent; }
