@@ -9,6 +9,7 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-30}"
+max_len=20000  # bytes: enough for a full page of 10,000 characters
 cmake --preset fuzz >/dev/null && cmake --build --preset fuzz || exit 1
 
 status=0
@@ -18,8 +19,9 @@ for seeds in fuzz/corpus/*/; do
   mkdir -p "$work" build/fuzz/findings
   echo "fuzz: $target for ${seconds} s"
   log="build/fuzz/$target.log"
-  if "build/fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="build/fuzz/findings/$target-" "$work" "$seeds" >"$log" 2>&1; then
+  if "build/fuzz/fuzz/$target" -max_total_time="$seconds" -max_len="$max_len" \
+      -print_final_stats=1 -artifact_prefix="build/fuzz/findings/$target-" \
+      "$work" "$seeds" >"$log" 2>&1; then
     echo "fuzz: $target found nothing in $(grep -o 'number_of_executed_units: [0-9]*' "$log" |
       grep -o '[0-9]*$') executions"
   else
