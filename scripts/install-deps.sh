@@ -15,6 +15,8 @@ packages=(
   libcups2-dev
   # the tests and benchmarks, and an X server without a screen for the tests that need X11
   libgtest-dev libbenchmark-dev xvfb xauth
+  # the fuzz targets: clang with libFuzzer and the sanitizers' runtime
+  clang-14 libclang-rt-14-dev
   # printing tests: a CUPS scheduler with a PDF printer, and pdftotext to read the PDF back
   cups printer-driver-cups-pdf poppler-utils
   # the install checks and the .deb: validators of the desktop entry and the metainfo, and
