@@ -4,7 +4,7 @@
 
 #include "ui/command_line.h"
 #include "ui/frm_inicio.h"
-#include "ui/toolkit/application.h"
+#include "toolkit/application.h"
 
 int main(int argc, char* argv[]) {
   using namespace tallybird;

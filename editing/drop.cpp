@@ -1,16 +1,16 @@
-#include "files/drop.h"
+#include "editing/drop.h"
 
-#include "ui/toolkit/text_box.h"
+#include "editing/text_change.h"
 
-namespace tallybird::files {
+namespace tallybird::editing {
 
-void dropFiles(toolkit::TextBox& txtCont, const EditorState& state, const QStringList& paths,
-               const std::function<void(std::u16string)>& setPageText) {
+void dropOnPage(Editor& editor, const QStringList& paths) {
   if (paths.isEmpty()) return;
-  std::optional<std::u16string> text = readDroppedFiles(paths, dropKeep(state));
+  std::optional<std::u16string> text = editor.hooks.readDrop(paths);
   if (!text) return;
-  setPageText(std::move(*text));
-  txtCont.setSelStart(static_cast<int>(txtCont.text().size()));
+  setPageText(editor, std::move(*text));
+  toolkit::TextBox& box = editor.controls.txtCont;
+  box.setSelStart(static_cast<int>(box.text().size()));
 }
 
-}  // namespace tallybird::files
+}  // namespace tallybird::editing

@@ -2,15 +2,18 @@
 // works on and what it asks of the window and the other subsystems.
 #pragma once
 
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/editor_state.h"
 #include "core/text_locale.h"
-#include "ui/toolkit/label.h"
-#include "ui/toolkit/text_box.h"
+#include "toolkit/label.h"
+#include "toolkit/text_box.h"
 
 namespace tallybird::editing {
 
@@ -31,6 +34,8 @@ struct EditorHooks {
   std::function<void()> changeColor;       // Ctrl+R
   std::function<void()> save;              // Ctrl+G and auto-save
   std::function<void()> print;             // Ctrl+P: the print confirmation, then printing
+  // The text of the files dropped at `paths`; nothing when one of them cannot be read.
+  std::function<std::optional<std::u16string>(const QStringList& paths)> readDrop;
 };
 
 struct Editor {
@@ -44,8 +49,5 @@ struct Editor {
   const TextLocale& locale;
   QWidget& owner;  // the window, owner of the message boxes
 };
-
-// Connects the text box, the tabs and the recount timer to the editing handlers.
-void connectEditing(Editor& editor);
 
 }  // namespace tallybird::editing

@@ -3,9 +3,9 @@
 #include "core/page_split.h"
 #include "editing/page_ops.h"
 #include "editing/text_change.h"
-#include "ui/toolkit/clipboard.h"
-#include "ui/toolkit/key_codes.h"
-#include "ui/toolkit/text_box.h"
+#include "toolkit/clipboard.h"
+#include "toolkit/key_codes.h"
+#include "toolkit/text_box.h"
 
 namespace tallybird::editing {
 namespace {

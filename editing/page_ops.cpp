@@ -3,7 +3,7 @@
 #include "core/doc_name.h"
 #include "core/pages.h"
 #include "editing/tab_colours.h"
-#include "ui/toolkit/message_box.h"
+#include "toolkit/message_box.h"
 
 namespace tallybird::editing {
 namespace {

@@ -1,5 +1,6 @@
-#include "editing/editor.h"
+#include "editing/wiring.h"
 
+#include "editing/drop.h"
 #include "editing/keys.h"
 #include "editing/page_ops.h"
 #include "editing/recount.h"
@@ -17,6 +18,7 @@ void connectEditing(Editor& editor) {
   box.setCtrlKeysToHandlers({QKeySequence::Copy, QKeySequence::Paste});
   box.setOverlongPasteHandler(
       [&editor](std::u16string text) { setPageText(editor, std::move(text)); });
+  box.setDropHandler([&editor](const QStringList& paths) { dropOnPage(editor, paths); });
 
   for (int k = 0; k < kPageSlots; ++k) {
     toolkit::Label* tab = editor.controls.lblTab[k];

@@ -1,6 +1,7 @@
+#include "files/drop.h"
+
 #include <string>
 
-#include "files/drop.h"
 #include "files/drop_text.h"
 #include "files/os_file.h"
 

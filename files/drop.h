@@ -1,17 +1,12 @@
-// Text files dropped onto the text box replace the page on screen.
+// Reading the text files dropped onto the text box.
 #pragma once
 
 #include <QStringList>
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/editor_state.h"
-
-namespace tallybird::toolkit {
-class TextBox;
-}
 
 namespace tallybird::files {
 
@@ -21,16 +16,10 @@ namespace tallybird::files {
 // the part of it that is read. Only the first `keep` characters are kept, and of each file
 // only what they can still take is read; a read that would wait ends that file. Nothing when
 // a path is not a regular file or a file cannot be read.
-std::optional<std::u16string> readDroppedFiles(const QStringList& paths, std::size_t keep);
+[[nodiscard]] std::optional<std::u16string> readDroppedFiles(const QStringList& paths, std::size_t keep);
 
 // How many characters of a drop are kept: one more than the current page and the free slots
 // can take, so that text which does not fit still overflows the pages.
 std::size_t dropKeep(const EditorState& state);
-
-// The drop on `txtCont`: replaces the page's whole text with the dropped files' text through
-// `setPageText` (the change handling then stores and splits it) and puts the caret at the end.
-// A drop that cannot be read, or carries no files, changes nothing.
-void dropFiles(toolkit::TextBox& txtCont, const EditorState& state, const QStringList& paths,
-               const std::function<void(std::u16string)>& setPageText);
 
 }  // namespace tallybird::files

@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "files/print_job.h"
-#include "ui/toolkit/convert.h"
-#include "ui/toolkit/fonts.h"
-#include "ui/toolkit/message_box.h"
+#include "toolkit/convert.h"
+#include "toolkit/fonts.h"
+#include "toolkit/message_box.h"
 
 namespace tallybird::files {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "files/code_page.h"
 #include "files/os_file.h"
-#include "ui/toolkit/convert.h"
-#include "ui/toolkit/message_box.h"
+#include "toolkit/convert.h"
+#include "toolkit/message_box.h"
 
 namespace tallybird::files {
 namespace {

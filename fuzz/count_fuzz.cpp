@@ -7,7 +7,7 @@
 #include <cwctype>
 
 #include "core/counting.h"
-#include "core/tests/count_definition.h"
+#include "test_support/count_definition.h"
 #include "fuzz/fuzz_text.h"
 
 namespace {

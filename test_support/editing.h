@@ -13,11 +13,12 @@
 
 #include "core/counting.h"
 #include "core/global.h"
-#include "core/tests/fixed_locale.h"
+#include "test_support/core.h"
 #include "editing/editor.h"
+#include "editing/wiring.h"
 #include "editing/page_ops.h"
 #include "editing/recount.h"
-#include "ui/toolkit/message_box.h"
+#include "toolkit/message_box.h"
 
 namespace tallybird::editing::testing {
 
@@ -128,6 +129,7 @@ class EditorHarness {
         .changeColor = [this] { ++colourChanges; },
         .save = [this] { ++saves; },
         .print = [this] { ++prints; },
+        .readDrop = [](const QStringList&) { return std::optional<std::u16string>(); },
     };
   }
 };

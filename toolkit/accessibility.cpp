@@ -1,4 +1,4 @@
-#include "ui/toolkit/accessibility.h"
+#include "toolkit/accessibility.h"
 
 #include <QAccessibleWidget>
 #include <algorithm>
@@ -6,8 +6,8 @@
 #include <span>
 #include <utility>
 
-#include "ui/toolkit/label.h"
-#include "ui/toolkit/panel.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
 
 namespace tallybird::toolkit {
 namespace {

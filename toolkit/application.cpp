@@ -1,4 +1,4 @@
-#include "ui/toolkit/application.h"
+#include "toolkit/application.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,10 +1,10 @@
-#include "ui/toolkit/clipboard.h"
+#include "toolkit/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <algorithm>
 
-#include "ui/toolkit/convert.h"
+#include "toolkit/convert.h"
 
 namespace tallybird::toolkit {
 

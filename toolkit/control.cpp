@@ -1,4 +1,4 @@
-#include "ui/toolkit/control.h"
+#include "toolkit/control.h"
 
 #include <QWidget>
 #include <string>

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string_view>
 
-#include "ui/toolkit/form.h"
+#include "toolkit/form.h"
 
 namespace tallybird::toolkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/toolkit/form.h"
+#include "toolkit/form.h"
 
 #include <QEvent>
 #include <QPalette>
@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/toolkit/control.h"
-#include "ui/toolkit/convert.h"
+#include "toolkit/control.h"
+#include "toolkit/convert.h"
 
 namespace tallybird::toolkit {
 namespace {

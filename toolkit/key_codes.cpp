@@ -1,4 +1,4 @@
-#include "ui/toolkit/key_codes.h"
+#include "toolkit/key_codes.h"
 
 #include <QKeyEvent>
 #include <array>

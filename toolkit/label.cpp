@@ -1,4 +1,4 @@
-#include "ui/toolkit/label.h"
+#include "toolkit/label.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -10,8 +10,8 @@
 #include <cmath>
 #include <utility>
 
-#include "ui/toolkit/accessibility.h"
-#include "ui/toolkit/convert.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/convert.h"
 
 namespace tallybird::toolkit {
 

@@ -1,12 +1,12 @@
-#include "ui/toolkit/line.h"
+#include "toolkit/line.h"
 
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/toolkit/control.h"
-#include "ui/toolkit/convert.h"
+#include "toolkit/control.h"
+#include "toolkit/convert.h"
 
 namespace tallybird::toolkit {
 

@@ -1,9 +1,9 @@
-#include "ui/toolkit/panel.h"
+#include "toolkit/panel.h"
 
 #include <QPalette>
 
-#include "ui/toolkit/accessibility.h"
-#include "ui/toolkit/convert.h"
+#include "toolkit/accessibility.h"
+#include "toolkit/convert.h"
 
 namespace tallybird::toolkit {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/editor_state.h"
-#include "ui/toolkit/control.h"
+#include "toolkit/control.h"
 
 namespace tallybird::toolkit {
 

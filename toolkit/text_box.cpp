@@ -1,4 +1,4 @@
-#include "ui/toolkit/text_box.h"
+#include "toolkit/text_box.h"
 
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -14,9 +14,9 @@
 #include <string_view>
 
 #include "core/page_split.h"
-#include "ui/toolkit/clipboard.h"
-#include "ui/toolkit/convert.h"
-#include "ui/toolkit/key_codes.h"
+#include "toolkit/clipboard.h"
+#include "toolkit/convert.h"
+#include "toolkit/key_codes.h"
 
 namespace tallybird::toolkit {
 namespace {

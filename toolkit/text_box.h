@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/editor_state.h"
-#include "ui/toolkit/control.h"
+#include "toolkit/control.h"
 
 namespace tallybird::toolkit {
 

@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <string_view>
 
-#include "ui/toolkit/label.h"
+#include "toolkit/label.h"
 
 namespace tallybird::ui {
 

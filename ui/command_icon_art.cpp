@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/button_indices.h"
+#include "ui/commands.h"
 
 namespace tallybird::ui {
 namespace {

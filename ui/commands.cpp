@@ -5,8 +5,8 @@
 #include "ui/design.h"
 #include "ui/estand_controls.h"
 #include "ui/help_text.h"
-#include "ui/toolkit/convert.h"
-#include "ui/toolkit/fonts.h"
+#include "toolkit/convert.h"
+#include "toolkit/fonts.h"
 
 namespace tallybird::ui {
 namespace {

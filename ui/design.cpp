@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <iterator>
 
-#include "ui/toolkit/convert.h"
-#include "ui/toolkit/fonts.h"
+#include "toolkit/convert.h"
+#include "toolkit/fonts.h"
 
 namespace tallybird::ui {
 

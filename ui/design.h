@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/editor_state.h"
-#include "ui/toolkit/label.h"
-#include "ui/toolkit/text_box.h"
+#include "toolkit/label.h"
+#include "toolkit/text_box.h"
 
 class QWidget;
 

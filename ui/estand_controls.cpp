@@ -5,7 +5,7 @@
 #include "editing/tab_colours.h"
 #include "ui/command_buttons.h"
 #include "ui/design.h"
-#include "ui/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 
 namespace tallybird::ui {
 namespace {

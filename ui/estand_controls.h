@@ -8,12 +8,12 @@
 #include <array>
 
 #include "core/editor_state.h"
-#include "ui/button_indices.h"
-#include "ui/toolkit/form.h"
-#include "ui/toolkit/label.h"
-#include "ui/toolkit/line.h"
-#include "ui/toolkit/panel.h"
-#include "ui/toolkit/text_box.h"
+#include "ui/commands.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/line.h"
+#include "toolkit/panel.h"
+#include "toolkit/text_box.h"
 
 namespace tallybird::ui {
 

@@ -1,6 +1,7 @@
 #include "ui/frm_estand.h"
 
-#include "editing/text_change.h"
+#include "editing/drop.h"
+#include "editing/wiring.h"
 #include "files/drop.h"
 #include "files/print.h"
 #include "files/save.h"
@@ -37,7 +38,6 @@ FrmEstand::FrmEstand()
   load();
   connect(this, &Form::resized, this, &FrmEstand::layoutPass);
   editing::connectEditing(editor_);
-  controls_.txtCont.setDropHandler([this](const QStringList& paths) { dropFiles(paths); });
   connectCommands();
   connectKeys();
 }
@@ -54,6 +54,9 @@ editing::EditorHooks FrmEstand::makeHooks() {
       .changeColor = [this] { eChangeColor(); },
       .save = [this] { savePage(); },
       .print = [this] { files::confirmAndPrint(this, controls_.txtCont.text()); },
+      .readDrop = [this](const QStringList& paths) {
+        return files::readDroppedFiles(paths, files::dropKeep(editor_.state));
+      },
   };
 }
 
@@ -63,10 +66,7 @@ files::SaveResult FrmEstand::savePage() {
   return files::eSave(editor_.state, controls_.txtCont.text(), saveFolder_.path, this);
 }
 
-void FrmEstand::dropFiles(const QStringList& paths) {
-  files::dropFiles(controls_.txtCont, editor_.state, paths,
-                   [this](std::u16string text) { editing::setPageText(editor_, std::move(text)); });
-}
+void FrmEstand::dropFiles(const QStringList& paths) { editing::dropOnPage(editor_, paths); }
 
 SchemeTargets FrmEstand::schemeTargets() {
   return {controls_.txtCont,   *controls_.lblTab[editor_.state.tabCurrent],

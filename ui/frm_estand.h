@@ -10,7 +10,7 @@
 #include "files/save_folder.h"
 #include "ui/estand_controls.h"
 #include "ui/schemes.h"
-#include "ui/toolkit/form.h"
+#include "toolkit/form.h"
 
 namespace tallybird::ui {
 

@@ -4,7 +4,7 @@
 #include "ui/design.h"
 #include "ui/frm_estand.h"
 #include "ui/program_end.h"
-#include "ui/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 
 namespace tallybird::ui {
 namespace {

@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <cstdint>
 
-#include "ui/toolkit/form.h"
-#include "ui/toolkit/label.h"
-#include "ui/toolkit/line.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/line.h"
 
 namespace tallybird::ui {
 

@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "core/editor_state.h"
-#include "ui/toolkit/label.h"
-#include "ui/toolkit/line.h"
-#include "ui/toolkit/panel.h"
-#include "ui/toolkit/text_box.h"
+#include "toolkit/label.h"
+#include "toolkit/line.h"
+#include "toolkit/panel.h"
+#include "toolkit/text_box.h"
 
 namespace tallybird::ui {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/counting.h"
-#include "fixed_locale.h"
+#include "test_support/core.h"
 
 namespace tallybird {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/text_tally.h"
 
-#include "fixed_locale.h"
+#include "test_support/core.h"
 
 namespace tallybird {
 namespace {

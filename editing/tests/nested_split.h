@@ -10,8 +10,8 @@
 #include "core/doc_name.h"
 #include "core/surrogates.h"
 #include "editing/page_ops.h"
-#include "editor_harness.h"
-#include "ui/toolkit/clipboard.h"
+#include "test_support/editing.h"
+#include "toolkit/clipboard.h"
 
 namespace tallybird::editing::testing {
 

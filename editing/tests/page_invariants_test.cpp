@@ -6,7 +6,7 @@
 
 #include "core/counting.h"
 #include "editing/page_ops.h"
-#include "editor_harness.h"
+#include "test_support/editing.h"
 
 using namespace tallybird;
 using namespace tallybird::editing;

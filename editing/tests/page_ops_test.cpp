@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "editor_harness.h"
+#include "test_support/editing.h"
 
 using namespace tallybird;
 using namespace tallybird::editing;

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "editing/page_ops.h"
-#include "editor_harness.h"
+#include "test_support/editing.h"
 
 using namespace tallybird;
 using namespace tallybird::editing;

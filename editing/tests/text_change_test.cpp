@@ -6,7 +6,7 @@
 #include <random>
 
 #include "editing/page_ops.h"
-#include "editor_harness.h"
+#include "test_support/editing.h"
 #include "nested_split.h"
 
 using namespace tallybird;

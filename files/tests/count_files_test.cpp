@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/counting.h"
-#include "core/tests/fixed_locale.h"
+#include "test_support/core.h"
 #include "files/code_page.h"
 #include "files/drop.h"
 

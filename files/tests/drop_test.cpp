@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "editing/page_ops.h"
-#include "editing/tests/editor_harness.h"
-#include "editing/text_change.h"
+#include "test_support/editing.h"
 #include "files/drop.h"
 #include "files/save.h"
 
@@ -63,13 +62,11 @@ class DropTest : public QObject {
     return path;
   }
 
-  // The harness with the drop handler the window installs on txtCont.
+  // The harness reading its drops as the window does.
   static void acceptDrops(EditorHarness& h) {
-    h.txtCont.setDropHandler([&h](const QStringList& paths) {
-      files::dropFiles(h.txtCont, h.state(), paths, [&h](std::u16string text) {
-        editing::setPageText(h.editor, std::move(text));
-      });
-    });
+    h.editor.hooks.readDrop = [&h](const QStringList& paths) {
+      return files::readDroppedFiles(paths, files::dropKeep(h.state()));
+    };
   }
 
  private slots:

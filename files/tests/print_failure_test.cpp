@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/print.h"
-#include "ui/toolkit/message_box.h"
+#include "toolkit/message_box.h"
 
 using namespace tallybird;
 using toolkit::Message;

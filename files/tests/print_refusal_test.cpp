@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "files/print.h"
-#include "files/tests/run_tool.h"
-#include "ui/toolkit/message_box.h"
+#include "test_support/files.h"
+#include "toolkit/message_box.h"
 
 using namespace tallybird;
 

@@ -16,9 +16,9 @@
 
 #include "core/global.h"
 #include "files/print.h"
-#include "files/tests/run_tool.h"
-#include "ui/toolkit/fonts.h"
-#include "ui/toolkit/message_box.h"
+#include "test_support/files.h"
+#include "toolkit/fonts.h"
+#include "toolkit/message_box.h"
 
 using namespace tallybird;
 using testing::runTool;

@@ -20,7 +20,7 @@
 #include "core/editor_state.h"
 #include "files/save.h"
 #include "files/tests/save_loop.h"
-#include "ui/toolkit/message_box.h"
+#include "toolkit/message_box.h"
 
 using namespace tallybird;
 using files::SaveResult;

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/toolkit/application.h"
+#include "toolkit/application.h"
 
 using namespace tallybird::toolkit;
 

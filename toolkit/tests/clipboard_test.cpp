@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/toolkit/clipboard.h"
+#include "toolkit/clipboard.h"
 
 using tallybird::toolkit::clipboardText;
 using tallybird::toolkit::copyToClipboard;

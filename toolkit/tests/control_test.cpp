@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ui/toolkit/control.h"
+#include "toolkit/control.h"
 
 using tallybird::toolkit::Control;
 using tallybird::toolkit::RefusedSize;

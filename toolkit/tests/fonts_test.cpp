@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QTest>
 
-#include "ui/toolkit/fonts.h"
+#include "toolkit/fonts.h"
 
 using namespace tallybird::toolkit;
 

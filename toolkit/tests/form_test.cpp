@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ui/toolkit/control.h"
-#include "ui/toolkit/form.h"
+#include "toolkit/control.h"
+#include "toolkit/form.h"
 
 using namespace tallybird;
 using namespace tallybird::toolkit;

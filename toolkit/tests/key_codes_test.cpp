@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "ui/toolkit/key_codes.h"
+#include "toolkit/key_codes.h"
 
 using tallybird::toolkit::charCodeOf;
 using tallybird::toolkit::shiftStateOf;

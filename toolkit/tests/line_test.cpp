@@ -2,9 +2,9 @@
 // the line in its colour and nothing else, and lets clicks through to what lies below.
 #include <QTest>
 
-#include "ui/toolkit/label.h"
-#include "ui/toolkit/line.h"
-#include "ui/toolkit/panel.h"
+#include "toolkit/label.h"
+#include "toolkit/line.h"
+#include "toolkit/panel.h"
 
 using namespace tallybird::toolkit;
 

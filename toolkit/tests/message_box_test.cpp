@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/toolkit/message_box.h"
+#include "toolkit/message_box.h"
 
 using namespace tallybird::toolkit;
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/toolkit/label.h"
-#include "ui/toolkit/panel.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
 
 using namespace tallybird::toolkit;
 

@@ -17,7 +17,7 @@
 #include <QUrl>
 #include <memory>
 
-#include "ui/toolkit/text_box.h"
+#include "toolkit/text_box.h"
 
 using tallybird::Rgb;
 using tallybird::toolkit::ScrollBarColours;

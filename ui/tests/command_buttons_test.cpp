@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/button_indices.h"
+#include "ui/commands.h"
 #include "ui/command_buttons.h"
 #include "ui/command_icon_art.h"
 

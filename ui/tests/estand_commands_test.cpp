@@ -17,9 +17,9 @@
 #include "ui/frm_estand.h"
 #include "ui/help_text.h"
 #include "ui/schemes.h"
-#include "ui/tests/window_support.h"
-#include "ui/toolkit/convert.h"
-#include "ui/toolkit/message_box.h"
+#include "test_support/ui.h"
+#include "toolkit/convert.h"
+#include "toolkit/message_box.h"
 
 using namespace tallybird;
 using namespace tallybird::ui;

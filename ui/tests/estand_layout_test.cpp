@@ -5,7 +5,7 @@
 #include <map>
 
 #include "ui/frm_estand.h"
-#include "ui/tests/window_support.h"
+#include "test_support/ui.h"
 
 using namespace tallybird;
 using namespace tallybird::ui;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/button_indices.h"
+#include "ui/commands.h"
 #include "ui/tests/model_texts.h"
 
 namespace tallybird::ui::testing {

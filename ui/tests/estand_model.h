@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/editor_state.h"
-#include "ui/toolkit/message_box.h"
+#include "toolkit/message_box.h"
 
 namespace tallybird::ui::testing {
 

@@ -1,6 +1,6 @@
 // The model's commands: the toolbar and its menu button, the recount's tick, the boxes, saving
 // and what the counters show.
-#include "ui/button_indices.h"
+#include "ui/commands.h"
 #include "ui/tests/estand_model.h"
 #include "ui/tests/model_texts.h"
 

@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
-#include "ui/tests/window_support.h"
-#include "ui/toolkit/message_box.h"
+#include "test_support/ui.h"
+#include "toolkit/message_box.h"
 
 using namespace tallybird;
 using namespace tallybird::ui;

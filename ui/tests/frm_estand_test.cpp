@@ -8,8 +8,8 @@
 #include "core/global.h"
 #include "editing/recount.h"
 #include "ui/frm_estand.h"
-#include "ui/tests/window_support.h"
-#include "ui/toolkit/message_box.h"
+#include "test_support/ui.h"
+#include "toolkit/message_box.h"
 
 using namespace tallybird;
 using namespace tallybird::ui;

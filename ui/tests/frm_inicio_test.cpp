@@ -7,7 +7,7 @@
 
 #include "ui/command_line.h"
 #include "ui/frm_inicio.h"
-#include "ui/tests/window_support.h"
+#include "test_support/ui.h"
 
 using namespace tallybird;
 using namespace tallybird::ui;

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "core/tests/count_definition.h"
+#include "test_support/count_definition.h"
 
 namespace tallybird::ui::testing {
 namespace {

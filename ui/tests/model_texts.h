@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/toolkit/message_box.h"
+#include "toolkit/message_box.h"
 
 namespace tallybird::ui::testing {
 

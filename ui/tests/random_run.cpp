@@ -8,7 +8,7 @@
 #include <chrono>
 
 #include "ui/tests/random_texts.h"
-#include "ui/tests/window_support.h"
+#include "test_support/ui.h"
 
 namespace tallybird::ui::testing {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "ui/frm_estand.h"
 #include "ui/tests/estand_model.h"
-#include "ui/toolkit/message_box.h"
+#include "toolkit/message_box.h"
 
 namespace tallybird::ui::testing {
 

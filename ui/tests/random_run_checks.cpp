@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "ui/tests/random_run.h"
-#include "ui/tests/window_support.h"
+#include "test_support/ui.h"
 
 namespace tallybird::ui::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/tests/window_support.h"
+#include "test_support/ui.h"
 
 namespace tallybird::ui::testing {
 namespace {

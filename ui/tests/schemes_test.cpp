@@ -5,7 +5,7 @@
 #include "core/global.h"
 #include "ui/frm_estand.h"
 #include "ui/schemes.h"
-#include "ui/tests/window_support.h"
+#include "test_support/ui.h"
 
 using namespace tallybird;
 using namespace tallybird::ui;
