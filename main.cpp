@@ -2,9 +2,9 @@
 // first editor.
 #include <QApplication>
 
+#include "toolkit/application.h"
 #include "ui/command_line.h"
 #include "ui/frm_inicio.h"
-#include "toolkit/application.h"
 
 int main(int argc, char* argv[]) {
   using namespace tallybird;

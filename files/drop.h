@@ -16,7 +16,8 @@ namespace tallybird::files {
 // the part of it that is read. Only the first `keep` characters are kept, and of each file
 // only what they can still take is read; a read that would wait ends that file. Nothing when
 // a path is not a regular file or a file cannot be read.
-[[nodiscard]] std::optional<std::u16string> readDroppedFiles(const QStringList& paths, std::size_t keep);
+[[nodiscard]] std::optional<std::u16string> readDroppedFiles(const QStringList& paths,
+                                                             std::size_t keep);
 
 // How many characters of a drop are kept: one more than the current page and the free slots
 // can take, so that text which does not fit still overflows the pages.

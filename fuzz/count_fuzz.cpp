@@ -7,8 +7,8 @@
 #include <cwctype>
 
 #include "core/counting.h"
-#include "test_support/count_definition.h"
 #include "fuzz/fuzz_text.h"
+#include "test_support/count_definition.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 
 #include "core/counting.h"
 #include "core/global.h"
-#include "test_support/core.h"
 #include "editing/editor.h"
-#include "editing/wiring.h"
 #include "editing/page_ops.h"
 #include "editing/recount.h"
+#include "editing/wiring.h"
+#include "test_support/core.h"
 #include "toolkit/message_box.h"
 
 namespace tallybird::editing::testing {

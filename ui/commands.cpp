@@ -1,12 +1,12 @@
 // Design values of the toolbar, the help panel and the popup menu of an editor window.
 #include <string>
 
+#include "toolkit/convert.h"
+#include "toolkit/fonts.h"
 #include "ui/command_buttons.h"
 #include "ui/design.h"
 #include "ui/estand_controls.h"
 #include "ui/help_text.h"
-#include "toolkit/convert.h"
-#include "toolkit/fonts.h"
 
 namespace tallybird::ui {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "editing/tab_colours.h"
+#include "toolkit/fonts.h"
 #include "ui/command_buttons.h"
 #include "ui/design.h"
-#include "toolkit/fonts.h"
 
 namespace tallybird::ui {
 namespace {

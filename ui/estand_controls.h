@@ -8,12 +8,12 @@
 #include <array>
 
 #include "core/editor_state.h"
-#include "ui/commands.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
 #include "toolkit/line.h"
 #include "toolkit/panel.h"
 #include "toolkit/text_box.h"
+#include "ui/commands.h"
 
 namespace tallybird::ui {
 

@@ -54,9 +54,10 @@ editing::EditorHooks FrmEstand::makeHooks() {
       .changeColor = [this] { eChangeColor(); },
       .save = [this] { savePage(); },
       .print = [this] { files::confirmAndPrint(this, controls_.txtCont.text()); },
-      .readDrop = [this](const QStringList& paths) {
-        return files::readDroppedFiles(paths, files::dropKeep(editor_.state));
-      },
+      .readDrop =
+          [this](const QStringList& paths) {
+            return files::readDroppedFiles(paths, files::dropKeep(editor_.state));
+          },
   };
 }
 

@@ -8,9 +8,9 @@
 #include "editing/editor.h"
 #include "files/save.h"
 #include "files/save_folder.h"
+#include "toolkit/form.h"
 #include "ui/estand_controls.h"
 #include "ui/schemes.h"
-#include "toolkit/form.h"
 
 namespace tallybird::ui {
 

@@ -1,10 +1,10 @@
 #include "ui/frm_inicio.h"
 
+#include "toolkit/fonts.h"
 #include "ui/app_icon.h"
 #include "ui/design.h"
 #include "ui/frm_estand.h"
 #include "ui/program_end.h"
-#include "toolkit/fonts.h"
 
 namespace tallybird::ui {
 namespace {

@@ -6,8 +6,8 @@
 #include <random>
 
 #include "editing/page_ops.h"
-#include "test_support/editing.h"
 #include "nested_split.h"
+#include "test_support/editing.h"
 
 using namespace tallybird;
 using namespace tallybird::editing;

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "core/counting.h"
-#include "test_support/core.h"
 #include "files/code_page.h"
 #include "files/drop.h"
+#include "test_support/core.h"
 
 namespace tallybird::files {
 namespace {

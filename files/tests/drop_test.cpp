@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "editing/page_ops.h"
-#include "test_support/editing.h"
 #include "files/drop.h"
 #include "files/save.h"
+#include "test_support/editing.h"
 
 using namespace tallybird;
 using editing::testing::EditorHarness;

@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/commands.h"
 #include "ui/command_buttons.h"
 #include "ui/command_icon_art.h"
+#include "ui/commands.h"
 
 using namespace tallybird;
 using namespace tallybird::ui;

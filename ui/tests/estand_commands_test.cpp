@@ -13,13 +13,13 @@
 
 #include "core/global.h"
 #include "editing/recount.h"
+#include "test_support/ui.h"
+#include "toolkit/convert.h"
+#include "toolkit/message_box.h"
 #include "ui/about_box.h"
 #include "ui/frm_estand.h"
 #include "ui/help_text.h"
 #include "ui/schemes.h"
-#include "test_support/ui.h"
-#include "toolkit/convert.h"
-#include "toolkit/message_box.h"
 
 using namespace tallybird;
 using namespace tallybird::ui;

@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 
-#include "ui/frm_estand.h"
 #include "test_support/ui.h"
+#include "ui/frm_estand.h"
 
 using namespace tallybird;
 using namespace tallybird::ui;

@@ -7,9 +7,9 @@
 
 #include "core/global.h"
 #include "editing/recount.h"
-#include "ui/frm_estand.h"
 #include "test_support/ui.h"
 #include "toolkit/message_box.h"
+#include "ui/frm_estand.h"
 
 using namespace tallybird;
 using namespace tallybird::ui;

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include "test_support/ui.h"
 #include "ui/command_line.h"
 #include "ui/frm_inicio.h"
-#include "test_support/ui.h"
 
 using namespace tallybird;
 using namespace tallybird::ui;

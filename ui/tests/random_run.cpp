@@ -7,8 +7,8 @@
 #include <array>
 #include <chrono>
 
-#include "ui/tests/random_texts.h"
 #include "test_support/ui.h"
+#include "ui/tests/random_texts.h"
 
 namespace tallybird::ui::testing {
 namespace {

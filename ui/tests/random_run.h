@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/message_box.h"
 #include "ui/frm_estand.h"
 #include "ui/tests/estand_model.h"
-#include "toolkit/message_box.h"
 
 namespace tallybird::ui::testing {
 

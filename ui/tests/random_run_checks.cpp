@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "ui/tests/random_run.h"
 #include "test_support/ui.h"
+#include "ui/tests/random_run.h"
 
 namespace tallybird::ui::testing {
 namespace {

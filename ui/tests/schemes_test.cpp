@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "core/global.h"
+#include "test_support/ui.h"
 #include "ui/frm_estand.h"
 #include "ui/schemes.h"
-#include "test_support/ui.h"
 
 using namespace tallybird;
 using namespace tallybird::ui;
