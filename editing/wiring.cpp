@@ -1,5 +1,6 @@
 #include "editing/wiring.h"
 
+#include "core/page_split.h"
 #include "editing/drop.h"
 #include "editing/keys.h"
 #include "editing/page_ops.h"
@@ -17,6 +18,7 @@ void connectEditing(Editor& editor) {
   // Of the widget's own shortcuts, only copy and paste have a Ctrl command of the same effect.
   box.setCtrlKeysToHandlers({QKeySequence::Copy, QKeySequence::Paste});
   box.setOverlongPasteHandler(
+      {.longest = kPageLimit, .kept = kPlaceableLength},
       [&editor](std::u16string text) { setPageText(editor, std::move(text)); });
   box.setDropHandler([&editor](const QStringList& paths) { dropOnPage(editor, paths); });
 

@@ -22,7 +22,8 @@
 
 namespace tallybird::editing::testing {
 
-inline constexpr Rgb kPaper{250, 250, 250};  // the text box's back colour in the light scheme
+inline constexpr toolkit::Rgb kPaper{250, 250,
+                                     250};  // the text box's back colour in the light scheme
 
 // While it lives, the shared flag names the dark scheme; the value it found comes back when it
 // is destroyed, also after a failed check.
@@ -47,7 +48,7 @@ class EditorHarness {
     txtCont.setBackColor(kPaper);
     for (int k = 0; k < kPageSlots; ++k) {
       tabs[k]->setGeometry(760 - 24 * k, 0, 25, 25);
-      tabs[k]->setBackColor(k == 0 ? kPaper : Rgb{200, 200, 200});
+      tabs[k]->setBackColor(k == 0 ? kPaper : toolkit::Rgb{200, 200, 200});
       tabs[k]->setCaption(std::u16string(1, static_cast<char16_t>(u'9' - k)));
       tabs[k]->setVisible(k == 0);
     }

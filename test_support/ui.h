@@ -21,13 +21,13 @@
 namespace tallybird {
 
 // How QCOMPARE prints a colour.
-inline char* toString(const Rgb& c) {
+inline char* toString(const toolkit::Rgb& c) {
   return qstrdup(QString("RGB(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b).toUtf8().constData());
 }
 
 }  // namespace tallybird
 
-Q_DECLARE_METATYPE(tallybird::Rgb)
+Q_DECLARE_METATYPE(tallybird::toolkit::Rgb)
 
 namespace tallybird::ui::testing {
 

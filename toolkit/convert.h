@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/editor_state.h"
+#include "toolkit/rgb.h"
 
 namespace tallybird::toolkit {
 

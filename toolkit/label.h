@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/editor_state.h"
 #include "toolkit/control.h"
+#include "toolkit/rgb.h"
 
 namespace tallybird::toolkit {
 

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "core/editor_state.h"
+#include "toolkit/rgb.h"
 
 namespace tallybird::toolkit {
 

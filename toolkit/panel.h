@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <string_view>
 
-#include "core/editor_state.h"
 #include "toolkit/control.h"
+#include "toolkit/rgb.h"
 
 namespace tallybird::toolkit {
 

@@ -13,7 +13,6 @@
 #include <array>
 #include <string_view>
 
-#include "core/page_split.h"
 #include "toolkit/clipboard.h"
 #include "toolkit/convert.h"
 #include "toolkit/key_codes.h"
@@ -395,7 +394,7 @@ bool TextBox::focusNextPrevChild(bool next) {
 void TextBox::insertFromMimeData(const QMimeData* source) {
   if (overlongPaste_ && source != nullptr && source->hasText()) {
     const QString raw = source->text();
-    const QStringView kept = QStringView(raw).left(static_cast<qsizetype>(kPlaceableLength));
+    const QStringView kept = QStringView(raw).left(static_cast<qsizetype>(pasteLimits_.kept));
     const QString shown = shownText(std::u16string_view(kept.utf16(), kept.size()));
     const auto docAt = [&shown](int i) {
       const char16_t unit = shown[i].unicode();
@@ -405,7 +404,7 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
     std::u16string text = text_;
     replaceShown(text, start, start + static_cast<std::size_t>(selLength()), 0,
                  static_cast<int>(shown.size()), docAt);
-    if (text.size() > kPageLimit) {
+    if (text.size() > pasteLimits_.longest) {
       overlongPaste_(std::move(text));
       return;
     }

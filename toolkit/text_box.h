@@ -6,14 +6,15 @@
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/editor_state.h"
 #include "toolkit/control.h"
+#include "toolkit/rgb.h"
 
 namespace tallybird::toolkit {
 
@@ -77,11 +78,17 @@ class TextBox : public QPlainTextEdit, public Control {
   void setKeyDownHandler(KeyDownHandler handler) { keyDown_ = std::move(handler); }
   void setKeyPressHandler(KeyPressHandler handler) { keyPress_ = std::move(handler); }
   void setDropHandler(DropHandler handler) { drop_ = std::move(handler); }
+  // How far the widget's own paste may take the text before it goes to the handler.
+  struct PasteLimits {
+    std::size_t longest = 0;  // units the text may hold after the paste
+    std::size_t kept = 0;     // units of the pasted text that count; the rest is cut
+  };
   // The widget's own paste (Shift+Insert, its context menu, the middle button) of a text that
-  // would make the text longer than a page: the handler gets the text the paste gives (cut
-  // after what nine pages can place) and the widget inserts nothing itself.
+  // would make the text longer than `limits.longest`: the handler gets the text the paste gives
+  // (the pasted text cut after `limits.kept` units) and the widget inserts nothing itself.
   using OverlongPasteHandler = std::function<void(std::u16string text)>;
-  void setOverlongPasteHandler(OverlongPasteHandler handler) {
+  void setOverlongPasteHandler(PasteLimits limits, OverlongPasteHandler handler) {
+    pasteLimits_ = limits;
     overlongPaste_ = std::move(handler);
   }
 
@@ -128,6 +135,7 @@ class TextBox : public QPlainTextEdit, public Control {
   KeyDownHandler keyDown_;
   KeyPressHandler keyPress_;
   DropHandler drop_;
+  PasteLimits pasteLimits_;
   OverlongPasteHandler overlongPaste_;
 };
 

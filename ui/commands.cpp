@@ -13,9 +13,9 @@ namespace {
 
 using toolkit::designFont;
 
-constexpr Rgb kButtonBack{60, 60, 60};
-constexpr Rgb kButtonFore{255, 255, 255};
-constexpr Rgb kHelpFore{250, 250, 250};
+constexpr toolkit::Rgb kButtonBack{60, 60, 60};
+constexpr toolkit::Rgb kButtonFore{255, 255, 255};
+constexpr toolkit::Rgb kHelpFore{250, 250, 250};
 constexpr int kToolButtonSize = 495;  // twips
 constexpr int kToolButtonTop = 60;    // twips
 

@@ -21,7 +21,7 @@ void applyDesign(toolkit::Label& label, const LabelDesign& design, std::u16strin
   label.setToolTipText(tip);
 }
 
-void designTextBox(toolkit::TextBox& box, Rgb back, Rgb fore) {
+void designTextBox(toolkit::TextBox& box, toolkit::Rgb back, toolkit::Rgb fore) {
   box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box.setBackColor(back);
   box.setForeColor(fore);
@@ -32,7 +32,7 @@ void stackTopFirst(std::initializer_list<QWidget*> topFirst) {
   for (auto it = std::rbegin(topFirst); it != std::rend(topFirst); ++it) (*it)->raise();
 }
 
-Rgb systemColour(QPalette::ColorRole role) {
+toolkit::Rgb systemColour(QPalette::ColorRole role) {
   return toolkit::toRgb(QApplication::palette().color(QPalette::Active, role));
 }
 

@@ -15,7 +15,7 @@ class QWidget;
 
 namespace tallybird::ui {
 
-inline constexpr Rgb kWindowBack{20, 20, 20};  // the window's ground: its bars and panels
+inline constexpr toolkit::Rgb kWindowBack{20, 20, 20};  // the window's ground: its bars and panels
 
 // How a label looks at creation; positions and sizes in twips.
 struct LabelDesign {
@@ -23,8 +23,8 @@ struct LabelDesign {
   int top = 0;
   int width = 0;
   int height = 0;
-  Rgb back;
-  Rgb fore;
+  toolkit::Rgb back;
+  toolkit::Rgb fore;
   QFont font;
   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
   toolkit::BackStyle style = toolkit::BackStyle::Opaque;
@@ -36,12 +36,12 @@ void applyDesign(toolkit::Label& label, const LabelDesign& design, std::u16strin
 
 // Gives a text box (borderless, wrapping, its vertical scroll bar always shown) its colours,
 // "Segoe UI" 12 and no horizontal scroll bar.
-void designTextBox(toolkit::TextBox& box, Rgb back, Rgb fore);
+void designTextBox(toolkit::TextBox& box, toolkit::Rgb back, toolkit::Rgb fore);
 
 // Stacks siblings so that the first one lies above all the others, the last one below them.
 void stackTopFirst(std::initializer_list<QWidget*> topFirst);
 
 // The desktop's colour for `role` of an active button or window.
-Rgb systemColour(QPalette::ColorRole role);
+toolkit::Rgb systemColour(QPalette::ColorRole role);
 
 }  // namespace tallybird::ui

@@ -13,10 +13,10 @@ namespace {
 using toolkit::BackStyle;
 using toolkit::designFont;
 
-constexpr Rgb kCounterBack{0, 80, 200};
-constexpr Rgb kCounterFore{224, 224, 224};
-constexpr Rgb kFirstTabBack{250, 250, 250};
-constexpr Rgb kWhite{255, 255, 255};
+constexpr toolkit::Rgb kCounterBack{0, 80, 200};
+constexpr toolkit::Rgb kCounterFore{224, 224, 224};
+constexpr toolkit::Rgb kFirstTabBack{250, 250, 250};
+constexpr toolkit::Rgb kWhite{255, 255, 255};
 constexpr int kTabPitch = 360;       // twips between the lefts of neighbouring tabs
 constexpr int kFirstTabLeft = 2880;  // twips
 
@@ -170,7 +170,7 @@ void EstandControls::designTabStrip() {
               u"TB");
   setCommandTip(*lblButton[kMenuButton], u" Menú ");
 
-  const Rgb tabText = systemColour(QPalette::ButtonText);
+  const toolkit::Rgb tabText = systemColour(QPalette::ButtonText);
   for (int k = 0; k < kPageSlots; ++k) {
     lblTab[k] = new toolkit::Label(&frmeTabs, "lblTab" + QString::number(k));
     const std::u16string caption(1, static_cast<char16_t>(u'9' - k));

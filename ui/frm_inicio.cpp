@@ -14,8 +14,8 @@ using toolkit::designFont;
 
 constexpr int kClientWidth = 7815;   // twips
 constexpr int kClientHeight = 4455;  // twips
-constexpr Rgb kSplashBack{195, 195, 195};
-constexpr Rgb kLineColour{0, 100, 220};
+constexpr toolkit::Rgb kSplashBack{195, 195, 195};
+constexpr toolkit::Rgb kLineColour{0, 100, 220};
 constexpr int kLineY = 4420;       // twips
 constexpr int kLineStartX2 = 15;   // twips
 constexpr int kLineThickness = 3;  // px

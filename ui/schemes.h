@@ -15,12 +15,12 @@ namespace tallybird::ui {
 // The six colours of one scheme, in the order they are painted, and the colours of the scroll
 // bars of the page and the help text, painted last.
 struct Scheme {
-  Rgb textBack;   // txtCont
-  Rgb textFore;   // txtCont
-  Rgb tabFore;    // the current tab
-  Rgb rulerBack;  // lblRegla
-  Rgb rulerFore;  // lblRegla
-  Rgb rulerLine;  // lnRegla
+  toolkit::Rgb textBack;   // txtCont
+  toolkit::Rgb textFore;   // txtCont
+  toolkit::Rgb tabFore;    // the current tab
+  toolkit::Rgb rulerBack;  // lblRegla
+  toolkit::Rgb rulerFore;  // lblRegla
+  toolkit::Rgb rulerLine;  // lnRegla
   // The desktop's scroll bars where there are none.
   std::optional<toolkit::ScrollBarColours> scrollBars;
 };

@@ -17,8 +17,8 @@ using toolkit::BackStyle;
 using toolkit::kLeftButton;
 using toolkit::kRightButton;
 
-constexpr Rgb kAboutPressed{40, 40, 40};
-constexpr Rgb kAboutReleased{60, 60, 60};
+constexpr toolkit::Rgb kAboutPressed{40, 40, 40};
+constexpr toolkit::Rgb kAboutReleased{60, 60, 60};
 constexpr std::u16string_view kCloseCaption = u"x";
 
 }  // namespace

@@ -55,7 +55,7 @@ inline void useNestedHandling(EditorHarness& h) {
   QObject::disconnect(&h.txtCont, &toolkit::TextBox::changed, nullptr, nullptr);
   QObject::connect(&h.txtCont, &toolkit::TextBox::changed, &h.txtCont,
                    [&h] { nestedTextChange(h.editor); });
-  h.txtCont.setOverlongPasteHandler({});
+  h.txtCont.setOverlongPasteHandler({}, {});
 }
 
 // Ctrl+V as stated: the text before the caret, the whole clipboard text and the rest set into the

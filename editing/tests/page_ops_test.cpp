@@ -138,12 +138,12 @@ class PageOpsTest : public QObject {
     EditorHarness h;
     h.openPages({u"a", u"b", u"c"}, 2);
     QVERIFY(h.tabs[1]->backColor() == h.txtCont.backColor());
-    QVERIFY(h.tabs[1]->foreColor() == (Rgb{60, 60, 60}));
-    QVERIFY(h.tabs[0]->backColor() == (Rgb{200, 200, 200}));
-    QVERIFY(h.tabs[8]->foreColor() == (Rgb{0, 0, 0}));
+    QVERIFY(h.tabs[1]->foreColor() == (toolkit::Rgb{60, 60, 60}));
+    QVERIFY(h.tabs[0]->backColor() == (toolkit::Rgb{200, 200, 200}));
+    QVERIFY(h.tabs[8]->foreColor() == (toolkit::Rgb{0, 0, 0}));
     const ScopedDarkMode dark;
     eChangeTab(h.editor, kCaretAtEnd);
-    QVERIFY(h.tabs[1]->foreColor() == (Rgb{250, 250, 250}));
+    QVERIFY(h.tabs[1]->foreColor() == (toolkit::Rgb{250, 250, 250}));
   }
 
   void changeTabShouldTitleTheWindowOnlyFromPageOne() {

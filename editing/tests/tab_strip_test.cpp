@@ -37,7 +37,7 @@ class TabStripTest : public QObject {
   void pressingTheCurrentTabShouldLightItUntilRelease() {
     EditorHarness h;
     QTest::mousePress(h.tabs[0].get(), Qt::LeftButton);
-    QVERIFY(h.tabs[0]->backColor() == (Rgb{230, 230, 230}));
+    QVERIFY(h.tabs[0]->backColor() == (toolkit::Rgb{230, 230, 230}));
     QCOMPARE(h.state().tabPress, 1);
     QTest::mouseRelease(h.tabs[0].get(), Qt::LeftButton);
     QVERIFY(h.tabs[0]->backColor() == h.txtCont.backColor());
@@ -48,7 +48,7 @@ class TabStripTest : public QObject {
     EditorHarness h;
     const ScopedDarkMode dark;
     QTest::mousePress(h.tabs[0].get(), Qt::LeftButton);
-    QVERIFY(h.tabs[0]->backColor() == (Rgb{60, 60, 60}));
+    QVERIFY(h.tabs[0]->backColor() == (toolkit::Rgb{60, 60, 60}));
   }
 
   void clickingAnotherTabShouldPressItThenShowItsPage() {
@@ -56,13 +56,13 @@ class TabStripTest : public QObject {
     h.openPages({u"uno", u"dos"});
     toolkit::Label& first = tabOfPage(h, 1);
     QTest::mousePress(&first, Qt::LeftButton);
-    QVERIFY(first.backColor() == (Rgb{180, 180, 180}));
+    QVERIFY(first.backColor() == (toolkit::Rgb{180, 180, 180}));
     QTest::mouseRelease(&first, Qt::LeftButton);
     QCOMPARE(h.currentNumber(), 1);
     QVERIFY(h.text() == u"uno");
     QCOMPARE(h.txtCont.selStart(), 3);
     QVERIFY(first.backColor() == h.txtCont.backColor());
-    QVERIFY(tabOfPage(h, 2).backColor() == (Rgb{200, 200, 200}));
+    QVERIFY(tabOfPage(h, 2).backColor() == (toolkit::Rgb{200, 200, 200}));
   }
 
   void rightPressingATabShouldTurnItRedUntilTheClick() {
@@ -70,7 +70,7 @@ class TabStripTest : public QObject {
     h.openPages({u"uno", u"dos"});
     toolkit::Label& first = tabOfPage(h, 1);
     QTest::mousePress(&first, Qt::RightButton);
-    QVERIFY(first.backColor() == (Rgb{240, 30, 30}));
+    QVERIFY(first.backColor() == (toolkit::Rgb{240, 30, 30}));
   }
 
   void rightClickingATabShouldDeleteThatPage() {
@@ -132,7 +132,8 @@ class TabStripTest : public QObject {
     QCOMPARE(h.messages.shown().size(), std::size_t{0});
     // Every tab at rest: the right button's red is gone too.
     for (int number = 1; number <= pages; ++number) {
-      const Rgb rest = number == current ? h.txtCont.backColor() : Rgb{200, 200, 200};
+      const toolkit::Rgb rest =
+          number == current ? h.txtCont.backColor() : toolkit::Rgb{200, 200, 200};
       QVERIFY2(tabOfPage(h, number).backColor() == rest, qPrintable(QString::number(number)));
     }
     QCOMPARE(h.state().tabPress, 0);

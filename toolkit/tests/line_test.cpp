@@ -81,7 +81,7 @@ void LineTest::lineShouldPaintOnlyItselfInBorderColour() {
   QCOMPARE(image.pixelColor(90, 10), QColor(250, 250, 250));
   for (int y : {159, 160, 161}) QCOMPARE(image.pixelColor(50, y), QColor(0, 100, 220));
   QCOMPARE(image.pixelColor(50, 162), QColor(250, 250, 250));
-  QCOMPARE(diagonal.borderColor(), (tallybird::Rgb{128, 128, 128}));
+  QCOMPARE(diagonal.borderColor(), (tallybird::toolkit::Rgb{128, 128, 128}));
 }
 
 void LineTest::clickOnLineShouldReachLabelUnderIt() {

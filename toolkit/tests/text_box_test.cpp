@@ -19,7 +19,7 @@
 
 #include "toolkit/text_box.h"
 
-using tallybird::Rgb;
+using tallybird::toolkit::Rgb;
 using tallybird::toolkit::ScrollBarColours;
 using tallybird::toolkit::TextBox;
 
@@ -30,6 +30,9 @@ QString q(std::u16string_view text) {
 }
 
 std::u16string u(const QString& text) { return text.toStdU16String(); }
+
+// Units a box holds before its own paste goes to the overlong-paste handler.
+constexpr std::size_t kLongest = 10000;
 
 // The text as the widget must show it: each CR LF, lone CR or lone LF one paragraph break.
 QString shownText(std::u16string_view text) {
@@ -813,7 +816,8 @@ void TextBoxTest::theWidgetsOwnPasteShouldGoToTheHandlerOnlyWhenItOverflows() {
   box().setSelStart(1);
   box().setSelLength(2);
   std::vector<std::u16string> handed;
-  box().setOverlongPasteHandler([&](std::u16string text) { handed.push_back(std::move(text)); });
+  box().setOverlongPasteHandler({.longest = kLongest, .kept = kLongest},
+                                [&](std::u16string text) { handed.push_back(std::move(text)); });
   QApplication::clipboard()->setText(QStringLiteral("1\r\n2\r3\n4\u2029"));
   QSignalSpy changes(&box(), &TextBox::changed);
 

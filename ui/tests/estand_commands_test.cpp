@@ -362,9 +362,9 @@ class EstandCommandsTest : public QObject {
     RecordedAboutBoxes boxes;
     clickTool(shown.window, kHelpButton);
     QTest::mousePress(&about, Qt::LeftButton);
-    QCOMPARE(about.backColor(), (Rgb{40, 40, 40}));
+    QCOMPARE(about.backColor(), (toolkit::Rgb{40, 40, 40}));
     QTest::mouseRelease(&about, Qt::LeftButton);
-    QCOMPARE(about.backColor(), (Rgb{60, 60, 60}));
+    QCOMPARE(about.backColor(), (toolkit::Rgb{60, 60, 60}));
   }
 
   void aboutBoxShouldShowTheVersionAndTheWindowsIcon_data() {
@@ -549,7 +549,7 @@ class EstandCommandsTest : public QObject {
     runPendingTick(window);
     QCOMPARE(shown.savedFiles().isEmpty(), !armed);  // an armed auto-save goes on saving
     if (&pressed == &c.lblAbout) {
-      QCOMPARE(pressed.backColor(), (Rgb{60, 60, 60}));
+      QCOMPARE(pressed.backColor(), (toolkit::Rgb{60, 60, 60}));
     } else {
       QCOMPARE(pressed.backStyle(), armed ? BackStyle::Opaque : BackStyle::Transparent);
     }

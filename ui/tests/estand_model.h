@@ -13,14 +13,15 @@
 
 #include "core/editor_state.h"
 #include "toolkit/message_box.h"
+#include "toolkit/rgb.h"
 
 namespace tallybird::ui::testing {
 
 // The number on the current tab: as each scheme paints it, and as showing a page paints it in
 // the light scheme.
-inline constexpr Rgb kDarkTabText{250, 250, 250};
-inline constexpr Rgb kLightTabText{0, 0, 0};
-inline constexpr Rgb kShownTabText{60, 60, 60};
+inline constexpr toolkit::Rgb kDarkTabText{250, 250, 250};
+inline constexpr toolkit::Rgb kLightTabText{0, 0, 0};
+inline constexpr toolkit::Rgb kShownTabText{60, 60, 60};
 
 // The keys that act with Ctrl held, as the user presses them.
 enum class CtrlKey { Plus, KeypadPlus, Delete, KeypadSeparator, Tab, Letter };
@@ -87,8 +88,8 @@ class EstandModel {
   bool toolbarOpen = false;
   bool helpOpen = false;
   bool dark = false;
-  Rgb currentTabText{0, 0, 0};  // the number on the current tab
-  int newWindows = 0;           // windows opened and not yet looked at
+  toolkit::Rgb currentTabText{0, 0, 0};  // the number on the current tab
+  int newWindows = 0;                    // windows opened and not yet looked at
   int savesWritten = 0;
 
   const std::u16string& text() const { return pages[current - 1]; }

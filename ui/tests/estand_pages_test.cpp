@@ -83,7 +83,7 @@ class EstandPagesTest : public QObject {
     QVERIFY(window.controls().txtCont.text() == u"uno");
     QCOMPARE(window.windowTitle(), QStringLiteral("Tallybird | uno"));
     QVERIFY(first.backColor() == window.controls().txtCont.backColor());
-    QVERIFY(window.controls().lblTab[0]->backColor() == (Rgb{200, 200, 200}));
+    QVERIFY(window.controls().lblTab[0]->backColor() == (toolkit::Rgb{200, 200, 200}));
   }
 
   void aTenthPageShouldBeRefusedWithTheLimitMessage() {

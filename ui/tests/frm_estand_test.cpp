@@ -78,11 +78,11 @@ class FrmEstandTest : public QObject {
     QCOMPARE(name.text(), sign);
     QCOMPARE(cont.toolTip(), qs(kEmptyTotalsTip));
     QCOMPARE(name.toolTip(), qs(kEmptyPageTip));
-    QCOMPARE(cont.foreColor(), (Rgb{250, 250, 250}));
-    QCOMPARE(name.foreColor(), (Rgb{250, 250, 250}));
+    QCOMPARE(cont.foreColor(), (toolkit::Rgb{250, 250, 250}));
+    QCOMPARE(name.foreColor(), (toolkit::Rgb{250, 250, 250}));
     // The labels melt into the bar.
-    QCOMPARE(cont.backColor(), (Rgb{20, 20, 20}));
-    QCOMPARE(name.backColor(), (Rgb{20, 20, 20}));
+    QCOMPARE(cont.backColor(), (toolkit::Rgb{20, 20, 20}));
+    QCOMPARE(name.backColor(), (toolkit::Rgb{20, 20, 20}));
   }
 
   void loadShouldLeaveOneCountedPage() {
@@ -115,21 +115,21 @@ class FrmEstandTest : public QObject {
 
   void loadShouldGiveThePanelsTheirColours_data() {
     QTest::addColumn<QString>("panel");
-    QTest::addColumn<Rgb>("back");
-    QTest::newRow("counters bar") << "frmeTCont" << Rgb{20, 20, 20};
-    QTest::newRow("counters strip") << "frmeSCont" << Rgb{20, 20, 20};
-    QTest::newRow("tab strip") << "frmeTabs" << Rgb{20, 20, 20};
-    QTest::newRow("toolbar") << "frmeTools" << Rgb{20, 20, 20};
-    QTest::newRow("counting indicator") << "frmeCount" << Rgb{20, 20, 20};
-    QTest::newRow("help panel") << "frmeHelp" << Rgb{20, 20, 20};
-    QTest::newRow("writing area follows the page") << "frmeTexto" << Rgb{250, 250, 250};
+    QTest::addColumn<toolkit::Rgb>("back");
+    QTest::newRow("counters bar") << "frmeTCont" << toolkit::Rgb{20, 20, 20};
+    QTest::newRow("counters strip") << "frmeSCont" << toolkit::Rgb{20, 20, 20};
+    QTest::newRow("tab strip") << "frmeTabs" << toolkit::Rgb{20, 20, 20};
+    QTest::newRow("toolbar") << "frmeTools" << toolkit::Rgb{20, 20, 20};
+    QTest::newRow("counting indicator") << "frmeCount" << toolkit::Rgb{20, 20, 20};
+    QTest::newRow("help panel") << "frmeHelp" << toolkit::Rgb{20, 20, 20};
+    QTest::newRow("writing area follows the page") << "frmeTexto" << toolkit::Rgb{250, 250, 250};
   }
   void loadShouldGiveThePanelsTheirColours() {
     QFETCH(QString, panel);
-    QFETCH(Rgb, back);
+    QFETCH(toolkit::Rgb, back);
     FrmEstand window;
     QCOMPARE(control<Panel>(window, panel.toUtf8().constData()).backColor(), back);
-    QCOMPARE(window.backColor(), (Rgb{20, 20, 20}));
+    QCOMPARE(window.backColor(), (toolkit::Rgb{20, 20, 20}));
   }
 
   void loadShouldEndTheHelpTextWithItsFullStop() {
@@ -309,8 +309,8 @@ class FrmEstandTest : public QObject {
       QCOMPARE(sign.text(), "  N" + QString::number(k));
       QCOMPARE(cont.toolTip(), QString(" totals "));
       QCOMPARE(sign.toolTip(), QString(" page "));
-      QCOMPARE(cont.foreColor(), (Rgb{250, 250, 150}));
-      QCOMPARE(sign.foreColor(), (Rgb{250, 250, 150}));
+      QCOMPARE(cont.foreColor(), (toolkit::Rgb{250, 250, 150}));
+      QCOMPARE(sign.foreColor(), (toolkit::Rgb{250, 250, 150}));
     }
     QVERIFY(control<Panel>(window, "frmeCount").isVisible());
   }

@@ -41,7 +41,7 @@ class FrmInicioTest : public QObject {
     QCOMPARE(splash.scaleWidth(), 7815);
     QCOMPARE(splash.scaleHeight(), 4455);
     QVERIFY(centredOnScreen(splash));
-    QCOMPARE(splash.backColor(), (Rgb{195, 195, 195}));
+    QCOMPARE(splash.backColor(), (toolkit::Rgb{195, 195, 195}));
   }
 
   void timerShouldRunEvery10msFromCreation() {
@@ -67,7 +67,7 @@ class FrmInicioTest : public QObject {
     QCOMPARE(line.x1(), 0);
     QCOMPARE(line.x2(), x2);
     QCOMPARE(line.y2(), 4420);
-    QCOMPARE(line.borderColor(), (Rgb{0, 100, 220}));
+    QCOMPARE(line.borderColor(), (toolkit::Rgb{0, 100, 220}));
     QCOMPARE(int{splash.splashTicks()}, ticks);
     QVERIFY(editorWindows().empty());
   }

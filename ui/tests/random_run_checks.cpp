@@ -9,11 +9,11 @@
 namespace tallybird::ui::testing {
 namespace {
 
-constexpr Rgb kLightPaper{250, 250, 250};
-constexpr Rgb kDarkPaper{40, 40, 40};
-constexpr Rgb kOtherTab{200, 200, 200};
-constexpr Rgb kCounters{250, 250, 250};
-constexpr Rgb kCountersOfALongPage{250, 250, 150};
+constexpr toolkit::Rgb kLightPaper{250, 250, 250};
+constexpr toolkit::Rgb kDarkPaper{40, 40, 40};
+constexpr toolkit::Rgb kOtherTab{200, 200, 200};
+constexpr toolkit::Rgb kCounters{250, 250, 250};
+constexpr toolkit::Rgb kCountersOfALongPage{250, 250, 150};
 
 QString differs(const QString& what, const QString& shown, const QString& expected) {
   return QString("%1: the window shows %2, the model says %3").arg(what, shown, expected);
@@ -27,9 +27,9 @@ QString excerpt(std::u16string_view text) {
       .arg(text.size());
 }
 
-QString rgb(Rgb c) { return QString("RGB(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b); }
+QString rgb(toolkit::Rgb c) { return QString("RGB(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b); }
 
-QString tabLook(const QString& caption, Rgb back, Rgb number, bool current) {
+QString tabLook(const QString& caption, toolkit::Rgb back, toolkit::Rgb number, bool current) {
   QString look = QString("\"%1\" on %2").arg(caption, rgb(back));
   if (current) look += " in " + rgb(number);  // the others keep the system's text colour
   return look;
@@ -39,7 +39,7 @@ QString caretText(std::size_t start, std::size_t length) {
   return QString("%1, %2 selected").arg(start).arg(length);
 }
 
-QString counterLook(const QString& count, const QString& name, Rgb colour) {
+QString counterLook(const QString& count, const QString& name, toolkit::Rgb colour) {
   return QString("\"%1\" \"%2\" in %3").arg(count, name, rgb(colour));
 }
 
@@ -69,7 +69,7 @@ QString RandomRun::checkNewWindows() {
         !w->isVisible()) {
       return "a new window does not open with one empty page";
     }
-    const Rgb paper = model_.dark ? kDarkPaper : kLightPaper;
+    const toolkit::Rgb paper = model_.dark ? kDarkPaper : kLightPaper;
     if (w->controls().txtCont.backColor() != paper) {
       return differs("a new window's page", rgb(w->controls().txtCont.backColor()), rgb(paper));
     }
@@ -136,7 +136,7 @@ RandomRun::Snapshot RandomRun::windowSnapshot() {
 
 RandomRun::Snapshot RandomRun::modelSnapshot() const {
   const int count = static_cast<int>(model_.pages.size());
-  const Rgb paper = model_.dark ? kDarkPaper : kLightPaper;
+  const toolkit::Rgb paper = model_.dark ? kDarkPaper : kLightPaper;
   Snapshot says;
   for (int slot = 0; slot < kPageSlots; ++slot) {
     const bool current = slot == count - model_.current;
@@ -159,7 +159,7 @@ RandomRun::Snapshot RandomRun::modelSnapshot() const {
   says.emplace_back("the boxes shown in this step", boxes.join(", "));
   const std::array<std::u16string, 6> counts = model_.countCaptions();
   const std::array<std::u16string, 6> names = model_.signCaptions();
-  const Rgb colour = model_.currentPageLong() ? kCountersOfALongPage : kCounters;
+  const toolkit::Rgb colour = model_.currentPageLong() ? kCountersOfALongPage : kCounters;
   const QString tips = qs(model_.pageTip()) + " / " + qs(model_.totalsTip());
   for (int k = 0; k < kCountKinds; ++k) {
     says.emplace_back(QString("counter %1").arg(k),

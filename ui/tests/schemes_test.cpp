@@ -55,7 +55,7 @@ class SchemesTest : public QObject {
   void firstWindowShouldOpenLightWithTheSchemesRulerText() {
     FrmEstand window;
     verifyPainted(window, kLightScheme);
-    QCOMPARE(window.controls().lblRegla.foreColor(), (Rgb{100, 100, 100}));
+    QCOMPARE(window.controls().lblRegla.foreColor(), (toolkit::Rgb{100, 100, 100}));
     QVERIFY(!mdlGlobal::darkMode);
   }
 
@@ -138,8 +138,8 @@ class SchemesTest : public QObject {
     EditorState& state = window.editor().state;
     state.tabLast = 5;
     state.tabCurrent = 3;
-    std::array<Rgb, kPageSlots> backs;
-    std::array<Rgb, kPageSlots> fores;
+    std::array<toolkit::Rgb, kPageSlots> backs;
+    std::array<toolkit::Rgb, kPageSlots> fores;
     for (int k = 0; k < kPageSlots; ++k) {
       backs[k] = window.controls().lblTab[k]->backColor();
       fores[k] = window.controls().lblTab[k]->foreColor();
