@@ -1,50 +1,25 @@
 #include "core/counter_texts.h"
 
+#include <cstdint>
+#include <limits>
+
+#include "core/number_text.h"
 #include "core/pages.h"
 
 namespace tallybird {
 namespace {
 
-constexpr std::array<std::u16string_view, kCountKinds> kSingular{
-    u"  CARACTER", u"  LETRA", u"  NÚMERO", u"  ESPACIO", u"  PALABRA", u"  RENGLÓN"};
-constexpr std::array<std::u16string_view, kCountKinds> kTotalsLabel{
-    u"  CARACTER(ES)", u"  LETRA(S)",   u"  NÚMERO(S)",
-    u"  ESPACIO(S)",   u"  PALABRA(S)", u"  RENGLÓN(ES)"};
 constexpr std::u16string_view kPageHead = u"  PÁGINA ";
 constexpr std::u16string_view kTotalsHead = u"  TOTAL  |  ";
 constexpr std::u16string_view kBar = u"  |  ";
 constexpr std::u16string_view kTail = u"  ";
 
-// "  RENGLÓN" becomes "  RENGLONES"; every other name takes its ending.
-std::u16string plural(int kind, std::u16string singular) {
-  switch (static_cast<CountKind>(kind)) {
-    case CountKind::Characters:
-      return singular + u"ES";
-    case CountKind::Lines:
-      return singular.substr(0, singular.size() - 2) + u"ONES";
-    default:
-      return singular + u"S";
-  }
-}
+using Total = std::int32_t;  // a count over all pages
+static_assert(std::numeric_limits<StatsCell>::max() * std::int64_t{kPageSlots} <=
+                  std::numeric_limits<Total>::max(),
+              "nine full cells fit a total");
 
 }  // namespace
-
-std::u16string numberText(std::int32_t n, std::u16string_view separator) {
-  std::u16string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + n % 10));
-    n /= 10;
-  } while (n > 0);
-  if (digits.size() <= 3) return digits;
-  std::u16string grouped;
-  const std::size_t head = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
-  grouped.append(digits, 0, head);
-  for (std::size_t i = head; i < digits.size(); i += 3) {
-    grouped.append(separator);
-    grouped.append(digits, i, 3);
-  }
-  return grouped;
-}
 
 Rgb counterColourFor(std::size_t length) {
   return length > kLongPageLength ? kLongPageColour : kPageColour;
@@ -57,10 +32,7 @@ void setCountCaptions(const EditorState& state, CounterView& view, std::u16strin
 }
 
 void eRename(EditorState& state, CounterView& view, std::u16string_view separator) {
-  for (int k = 0; k < kCountKinds; ++k) {
-    view.signCaption[k] = kSingular[k];
-    if (view.contCaption[k] != u"1") view.signCaption[k] = plural(k, view.signCaption[k]);
-  }
+  for (int k = 0; k < kCountKinds; ++k) view.signCaption[k] = signName(k, view.contCaption[k]);
 
   std::u16string tip;
   tip.append(kPageHead).append(tabCaption(state, state.tabCurrent)).append(kBar);
@@ -78,7 +50,7 @@ void eTotalCount(EditorState& state, CounterView& view, std::u16string_view sepa
   std::u16string tip{kTotalsHead};
   std::int16_t counted = 0;
   for (int k = 0; k < kCountKinds; ++k) {
-    std::int32_t total = 0;  // nine full pages exceed a 16-bit cell
+    Total total = 0;  // nine full pages exceed a cell
     for (const StatsRow& row : state.pageStats) {
       total += row[k];
       if (k == static_cast<int>(CountKind::Lines) && row[k] > 0) ++counted;

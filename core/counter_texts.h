@@ -1,8 +1,7 @@
 // The texts of the counters bar, rebuilt from the statistics table after every count.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 #include "core/editor_state.h"
@@ -12,10 +11,6 @@ namespace tallybird {
 inline constexpr Rgb kLongPageColour{250, 250, 150};
 inline constexpr Rgb kPageColour{250, 250, 250};
 inline constexpr int kLongPageLength = 2000;  // characters; longer pages show the indicator
-
-// A count (0 or more) as shown: plain digits below 1,000, otherwise groups of three joined by
-// `separator`.
-std::u16string numberText(std::int32_t n, std::u16string_view separator);
 
 // The colour of the twelve counter labels after counting a page of `length` characters.
 Rgb counterColourFor(std::size_t length);

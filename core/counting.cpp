@@ -10,7 +10,7 @@ StatsRow countText(std::u16string_view text, const TextLocale& locale) {
   tally.feed(text);
   const TallyCounts counts = tally.counts();
   StatsRow row;
-  for (int k = 0; k < kCountKinds; ++k) row[k] = static_cast<std::int16_t>(counts[k]);
+  for (int k = 0; k < kCountKinds; ++k) row[k] = static_cast<StatsCell>(counts[k]);
   return row;
 }
 

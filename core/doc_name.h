@@ -19,6 +19,6 @@ std::u16string docNameOf(std::u16string_view text);
 
 // Derives docName from the text on screen; returns the new window caption while the page
 // captioned "1" (slot tabLast) is current, and nothing when the caption stays.
-std::optional<std::u16string> eTitle(EditorState& state, std::u16string_view text);
+[[nodiscard]] std::optional<std::u16string> eTitle(EditorState& state, std::u16string_view text);
 
 }  // namespace tallybird

@@ -4,17 +4,16 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
+
+#include "core/count_kinds.h"
 
 namespace tallybird {
 
 inline constexpr int kPageSlots = 9;
 inline constexpr int kLastSlot = kPageSlots - 1;
-inline constexpr int kCountKinds = 6;
 inline constexpr int kPageLimit = 10000;  // characters (16-bit units) a page may hold
-
-// The six counts, in the order they take everywhere: table columns, labels, tooltips.
-enum class CountKind : int { Characters = 0, Letters, Digits, Spaces, Words, Lines };
 
 // A colour as an RGB triple of 0..255.
 struct Rgb {
@@ -24,8 +23,14 @@ struct Rgb {
   friend bool operator==(Rgb, Rgb) = default;
 };
 
-// One page's six counts, indexed by CountKind.
-using StatsRow = std::array<std::int16_t, kCountKinds>;
+// One count of one page.
+using StatsCell = std::int16_t;
+// A page's largest count is its lines: one more than its characters when every one is a CR.
+static_assert(kPageLimit + 1 <= std::numeric_limits<StatsCell>::max(),
+              "every count of a full page fits a statistics cell");
+
+// One page's counts, indexed by CountKind.
+using StatsRow = std::array<StatsCell, kCountKinds>;
 
 struct EditorState {
   // Scratch counters of the count in progress.
@@ -58,13 +63,20 @@ struct EditorState {
   std::array<std::u16string, kPageSlots> pageText;
 };
 
-// What the counters bar shows: written by the counting, shown by the window.
+// What the counters bar shows: written by the counting, shown by the window. It starts with
+// the counts of an empty page and their names.
 struct CounterView {
-  std::array<std::u16string, kCountKinds> contCaption{u"0", u"0", u"0", u"0", u"0", u"1"};
-  std::array<std::u16string, kCountKinds> signCaption{u"  CARACTERES", u"  LETRAS",   u"  NÚMEROS",
-                                                      u"  ESPACIOS",   u"  PALABRAS", u"  RENGLÓN"};
+  CounterView() {
+    for (int k = 0; k < kCountKinds; ++k) {
+      contCaption[k] = kEmptyPageCount[k];
+      signCaption[k] = signName(k, kEmptyPageCount[k]);
+    }
+  }
+
+  std::array<std::u16string, kCountKinds> contCaption;
+  std::array<std::u16string, kCountKinds> signCaption;
   std::array<std::u16string, kCountKinds> contToolTip;  // totals over all pages
-  std::array<std::u16string, kCountKinds> signToolTip;  // the six counts of the current page
+  std::array<std::u16string, kCountKinds> signToolTip;  // the counts of the current page
   Rgb counterColour{224, 224, 224};
   bool countingVisible = false;
 };

@@ -29,6 +29,6 @@ std::size_t pageEnd(std::u16string_view text, std::size_t begin);
 // to page tabCurrent and to new pages right of it, the first keeping the page's number, until
 // the text is placed or nine pages are open (the rest is then dropped). Writes pageText,
 // pageStats, tabLast, tabCount and overflowText; docName is left as the first piece's.
-PageSplit splitOverlong(EditorState& state, std::u16string_view text);
+[[nodiscard]] PageSplit splitOverlong(EditorState& state, std::u16string_view text);
 
 }  // namespace tallybird

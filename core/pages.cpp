@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/counter_texts.h"
+#include "core/number_text.h"
 
 namespace tallybird {
 

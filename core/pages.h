@@ -16,10 +16,10 @@ bool tabVisible(const EditorState& state, int slot);
 
 // Opens an empty page at tabCurrent, moving it and the pages left of it one slot left, and
 // sets tabCount. Returns false, changing nothing, when nine pages are open.
-bool insertPage(EditorState& state);
+[[nodiscard]] bool insertPage(EditorState& state);
 
 // Deletes the page at tabCurrent, moving the pages left of it one slot right, clamps tabCurrent
 // and sets tabCount. Returns false, changing nothing, when only one page is open.
-bool deletePage(EditorState& state);
+[[nodiscard]] bool deletePage(EditorState& state);
 
 }  // namespace tallybird

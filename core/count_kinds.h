@@ -1,0 +1,51 @@
+// The counts a page is counted in, and what the counters bar calls each of them. Each table has
+// one row a kind, in CountKind order; a new kind is a new row in each.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tallybird {
+
+inline constexpr int kCountKinds = 6;
+
+// The six counts, in the order they take everywhere: table columns, labels, tooltips.
+enum class CountKind : int { Characters = 0, Letters, Digits, Spaces, Words, Lines };
+
+// The name of each kind on the counters bar for a count of one.
+inline constexpr auto kSignSingular = std::to_array<std::u16string_view>(
+    {u"  CARACTER", u"  LETRA", u"  NÚMERO", u"  ESPACIO", u"  PALABRA", u"  RENGLÓN"});
+static_assert(kSignSingular.size() == kCountKinds);
+
+// How a name turns plural: so many units dropped from the end of the singular, then the ending.
+struct PluralRule {
+  std::size_t drop = 0;
+  std::u16string_view ending;
+};
+inline constexpr auto kSignPlural = std::to_array<PluralRule>(
+    {{0, u"ES"}, {0, u"S"}, {0, u"S"}, {0, u"S"}, {0, u"S"}, {2, u"ONES"}});
+static_assert(kSignPlural.size() == kCountKinds);
+
+// The name of each kind in the totals tooltip, which fits any count.
+inline constexpr auto kTotalsLabel =
+    std::to_array<std::u16string_view>({u"  CARACTER(ES)", u"  LETRA(S)", u"  NÚMERO(S)",
+                                        u"  ESPACIO(S)", u"  PALABRA(S)", u"  RENGLÓN(ES)"});
+static_assert(kTotalsLabel.size() == kCountKinds);
+
+// Each kind's count of an empty page, as the counters bar shows it before the first count.
+inline constexpr auto kEmptyPageCount =
+    std::to_array<std::u16string_view>({u"0", u"0", u"0", u"0", u"0", u"1"});
+static_assert(kEmptyPageCount.size() == kCountKinds);
+
+// The name of kind `kind` beside the count shown as `count`: the singular for "1", otherwise
+// the plural.
+inline std::u16string signName(int kind, std::u16string_view count) {
+  const std::u16string_view singular = kSignSingular[kind];
+  if (count == u"1") return std::u16string(singular);
+  const PluralRule& rule = kSignPlural[kind];
+  return std::u16string(singular.substr(0, singular.size() - rule.drop)).append(rule.ending);
+}
+
+}  // namespace tallybird
