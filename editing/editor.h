@@ -29,11 +29,13 @@ struct EditorHooks {
   std::function<void(std::u16string_view)> setCaption;  // the window's caption
   std::function<void()> showCounters;      // shows the CounterView in the counter labels
   std::function<void()> applyCountersBar;  // the counters-bar rule after tabCount changed
-  std::function<void()> openHelp;          // F1
-  std::function<void()> newWindow;         // Ctrl+N
-  std::function<void()> changeColor;       // Ctrl+R
-  std::function<void()> save;              // Ctrl+G and auto-save
-  std::function<void()> print;             // Ctrl+P: the print confirmation, then printing
+  std::function<void()> save;              // auto-save
+  // Ctrl with a letter the page gives no command of its own, by the code of its key-press
+  // (Ctrl+A 1 .. Ctrl+Z 26): runs the window's command of that letter; false when it has none.
+  std::function<bool(int charCode)> ctrlLetter;
+  // A key-down that moves no page, by its virtual key code and before its shift state is
+  // looked at: runs the window's command of that key; false when it has none.
+  std::function<bool(int keyCode)> pageKey;
   // The text of the files dropped at `paths`; nothing when one of them cannot be read.
   std::function<std::optional<std::u16string>(const QStringList& paths)> readDrop;
 };

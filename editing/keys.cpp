@@ -16,16 +16,10 @@ constexpr int kVkRight = 39;
 constexpr int kVkDelete = 46;
 constexpr int kVkAdd = 107;  // keypad "+"
 constexpr int kVkSeparator = 108;
-constexpr int kVkF1 = 112;
 constexpr int kVkPlus = 187;  // main keyboard "+"
 
 constexpr int kCtrlC = 3;
 constexpr int kCtrlE = 5;
-constexpr int kCtrlG = 7;
-constexpr int kCtrlL = 12;
-constexpr int kCtrlN = 14;
-constexpr int kCtrlP = 16;
-constexpr int kCtrlR = 18;
 constexpr int kCtrlV = 22;
 
 // Inserts the clipboard's text at the caret; a selection stays in place after it. Of a huge
@@ -56,8 +50,8 @@ void onKeyDown(Editor& editor, int& keyCode, int shift) {
       eChangeTab(editor, kCaretAtStart);
       keyCode = 0;
     }
-  } else if (keyCode == kVkF1) {
-    editor.hooks.openHelp();
+  } else if (editor.hooks.pageKey(keyCode)) {
+    // The window's command of the key ran; the key goes on to the text box.
   } else if (shift != toolkit::kCtrlMask) {
     return;
   } else if (keyCode == kVkPlus || keyCode == kVkAdd) {
@@ -79,18 +73,6 @@ void onKeyPress(Editor& editor, int& charCode) {
   if (!s.ctrlPending) return;
   toolkit::TextBox& box = editor.controls.txtCont;
   switch (charCode) {
-    case kCtrlL:
-      box.setText(u"");
-      break;
-    case kCtrlN:
-      editor.hooks.newWindow();
-      break;
-    case kCtrlG:
-      editor.hooks.save();
-      break;
-    case kCtrlR:
-      editor.hooks.changeColor();
-      break;
     case kCtrlE:
       box.setSelStart(0);
       box.setSelLength(static_cast<int>(box.text().size()));
@@ -101,10 +83,8 @@ void onKeyPress(Editor& editor, int& charCode) {
     case kCtrlV:
       paste(editor);
       break;
-    case kCtrlP:  // the print button promises Ctrl + P
-      editor.hooks.print();
-      break;
     default:
+      editor.hooks.ctrlLetter(charCode);
       break;
   }
   s.ctrlPending = false;

@@ -101,10 +101,8 @@ class EditorHarness {
   std::vector<std::u16string> captions;
   int saves = 0;
   int counterBars = 0;
-  int helpOpened = 0;
-  int newWindows = 0;
-  int colourChanges = 0;
-  int prints = 0;
+  std::vector<int> ctrlLetters;  // the codes given to the window's Ctrl commands
+  std::vector<int> pageKeys;     // the key-downs given to the window's commands
   Editor editor;
 
  private:
@@ -125,11 +123,17 @@ class EditorHarness {
         .setCaption = [this](std::u16string_view c) { captions.emplace_back(c); },
         .showCounters = [] {},
         .applyCountersBar = [this] { ++counterBars; },
-        .openHelp = [this] { ++helpOpened; },
-        .newWindow = [this] { ++newWindows; },
-        .changeColor = [this] { ++colourChanges; },
         .save = [this] { ++saves; },
-        .print = [this] { ++prints; },
+        .ctrlLetter =
+            [this](int code) {
+              ctrlLetters.push_back(code);
+              return false;
+            },
+        .pageKey =
+            [this](int key) {
+              pageKeys.push_back(key);
+              return false;
+            },
         .readDrop = [](const QStringList&) { return std::optional<std::u16string>(); },
     };
   }

@@ -57,7 +57,6 @@ constexpr std::array kSpanishKeys{
 constexpr int kVkDigit0 = 48;
 constexpr int kVkNumpad0 = 96;
 constexpr int kVkLetterA = 65;
-constexpr int kVkF1 = 112;
 constexpr int kFunctionKeys = 12;  // F1..F12
 constexpr int kLetters = 26;
 constexpr int kVkOem8 = 223;  // any other key that types a character

@@ -46,10 +46,9 @@ QPixmap readableOnDark(const QPixmap& pixmap) {
 
 }  // namespace
 
-QIcon commandIcon(int index, QColor ink) {
-  const char* name = commandThemeName(index);
-  if (name == nullptr) return {};
-  return QIcon::fromTheme(QString::fromLatin1(name), drawnCommandIcon(index, ink));
+QIcon commandIcon(const Command& command, QColor ink) {
+  if (command.themeIcon == nullptr) return {};
+  return QIcon::fromTheme(QString::fromLatin1(command.themeIcon), drawnIcon(command.drawing, ink));
 }
 
 void showCommandIcon(toolkit::Label& button, const QIcon& icon) {

@@ -7,14 +7,15 @@
 #include <string_view>
 
 #include "toolkit/label.h"
+#include "ui/commands.h"
 
 namespace tallybird::ui {
 
 inline constexpr int kCommandIconSize = 24;  // px, inside a button of 33 x 33 px
 
-// The icon of toolbar button `index`: the theme's icon of that meaning, else our own drawing
-// in `ink`; a null icon for the buttons that keep their text caption ("?" and "TB").
-QIcon commandIcon(int index, QColor ink);
+// The icon of `command`: the theme's icon of its name, else our own drawing in `ink`; a null
+// icon for a command whose button keeps its text caption ("?" and "TB").
+QIcon commandIcon(const Command& command, QColor ink);
 
 // Shows `icon` on `button` in place of its caption. A theme icon drawn dark for a light
 // ground is lightened, so it reads on the dark toolbar and over the pressed back colour.

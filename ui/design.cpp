@@ -5,27 +5,31 @@
 #include <iterator>
 
 #include "toolkit/convert.h"
-#include "toolkit/fonts.h"
 
 namespace tallybird::ui {
 
-void applyDesign(toolkit::Label& label, const LabelDesign& design, std::u16string_view caption,
-                 std::u16string_view tip) {
-  label.setBounds(design.left, design.top, design.width, design.height);
-  label.setBackColor(design.back);
-  label.setForeColor(design.fore);
-  label.setBackStyle(design.style);
-  label.setFont(design.font);
-  label.setAlignment(design.align);
-  label.setCaption(caption);
-  label.setToolTipText(tip);
+QFont designFont(const FontDesign& font) {
+  return toolkit::designFont(font.family, font.points, font.weight);
+}
+
+void applyDesigns(std::initializer_list<DesignedLabel> rows) {
+  for (const auto& [label, design, caption, tip] : rows) {
+    label.setBounds(design.left, design.top, design.width, design.height);
+    label.setBackColor(design.back);
+    label.setForeColor(design.fore);
+    label.setBackStyle(design.style);
+    label.setFont(designFont(design.font));
+    label.setAlignment(design.align);
+    label.setCaption(caption);
+    label.setToolTipText(tip);
+  }
 }
 
 void designTextBox(toolkit::TextBox& box, toolkit::Rgb back, toolkit::Rgb fore) {
   box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   box.setBackColor(back);
   box.setForeColor(fore);
-  box.setFont(toolkit::designFont("Segoe UI", 12));
+  box.setFont(designFont(FontDesign{}));
 }
 
 void stackTopFirst(std::initializer_list<QWidget*> topFirst) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/editor_state.h"
+#include "toolkit/fonts.h"
 #include "toolkit/label.h"
 #include "toolkit/text_box.h"
 
@@ -17,6 +18,16 @@ namespace tallybird::ui {
 
 inline constexpr toolkit::Rgb kWindowBack{20, 20, 20};  // the window's ground: its bars and panels
 
+inline constexpr Qt::Alignment kLeftMiddle = Qt::AlignLeft | Qt::AlignVCenter;
+inline constexpr Qt::Alignment kRightMiddle = Qt::AlignRight | Qt::AlignVCenter;
+
+// A font of the design: its family, size and weight (light 300 .. bold 700).
+struct FontDesign {
+  const char* family = "Segoe UI";
+  double points = 12;  // pt
+  int weight = toolkit::kRegular;
+};
+
 // How a label looks at creation; positions and sizes in twips.
 struct LabelDesign {
   int left = 0;
@@ -25,14 +36,24 @@ struct LabelDesign {
   int height = 0;
   toolkit::Rgb back;
   toolkit::Rgb fore;
-  QFont font;
-  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+  FontDesign font;
+  Qt::Alignment align = kLeftMiddle;
   toolkit::BackStyle style = toolkit::BackStyle::Opaque;
 };
 
-// Gives `label` the look of `design`, its caption and its tooltip.
-void applyDesign(toolkit::Label& label, const LabelDesign& design, std::u16string_view caption,
-                 std::u16string_view tip = {});
+// One row of a design table: a label, its look, its caption and its tooltip.
+struct DesignedLabel {
+  toolkit::Label& label;
+  LabelDesign design;
+  std::u16string_view caption;
+  std::u16string_view tip = {};
+};
+
+// The design font `font`, as the system can show it.
+QFont designFont(const FontDesign& font);
+
+// Gives each label of `rows` the look of its design, its caption and its tooltip.
+void applyDesigns(std::initializer_list<DesignedLabel> rows);
 
 // Gives a text box (borderless, wrapping, its vertical scroll bar always shown) its colours,
 // "Segoe UI" 12 and no horizontal scroll bar.

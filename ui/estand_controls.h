@@ -1,5 +1,5 @@
-// The controls of an editor window with their design values: place, size, colours, font,
-// stacking order, tooltip and visibility as the window is created, before its Load step.
+// The controls of an editor window, each by its name. The writing area gets its design values
+// here (place, size, colours, font, stacking order); the window's parts design the rest.
 #pragma once
 
 #include <QAction>
@@ -65,11 +65,6 @@ struct EstandControls {
  private:
   void designTopLevel();
   void designWritingArea();
-  void designCountersBar();
-  void designTabStrip();
-  void designToolbar();
-  void designHelpPanel();
-  void designMenu();
 };
 
 }  // namespace tallybird::ui

@@ -1,12 +1,15 @@
 #include "ui/frm_estand.h"
 
+#include "core/counting.h"
 #include "editing/drop.h"
 #include "editing/wiring.h"
 #include "files/drop.h"
-#include "files/print.h"
 #include "files/save.h"
+#include "ui/about_box.h"
 #include "ui/app_icon.h"
+#include "ui/design.h"
 #include "ui/qt_text_locale.h"
+#include "ui/version_info.h"
 
 namespace tallybird::ui {
 namespace {
@@ -15,6 +18,10 @@ constexpr std::u16string_view kCaptionAtCreation = u"Tallybird | Nuevo";
 constexpr int kClientWidthAtCreation = 15615;  // twips
 constexpr int kClientHeightAtCreation = 6735;  // twips
 constexpr int kNewWindowOffset = 420;          // twips right of and below the opening window
+constexpr int kOuterWidthAtLoad = 13455;       // twips
+constexpr int kHelpLeftAtLoad = 250;           // twips; the layout pass moves the panel again
+constexpr std::u16string_view kTabTip =
+    u" Doble clic para agregar otra página, clic derecho para eliminarla. ";
 
 // An editor window, loaded and not shown yet, that Qt deletes when it closes.
 FrmEstand& newEditorWindow() {
@@ -38,22 +45,57 @@ FrmEstand::FrmEstand()
   load();
   connect(this, &Form::resized, this, &FrmEstand::layoutPass);
   editing::connectEditing(editor_);
-  connectCommands();
   connectKeys();
 }
 
 FrmEstand::~FrmEstand() = default;
 
+void FrmEstand::load() {
+  EstandControls& c = controls_;
+  EditorState& state = editor_.state;
+
+  setWidth(kOuterWidthAtLoad);
+  // On a small or highly scaled screen the window would reach beyond its edges.
+  fitToWorkArea();
+  // A window the program has not placed yet goes to the centre of the screen.
+  if (left() == 0 && top() == 0) centreOnScreen();
+  c.frmeHelp.setLeft(kHelpLeftAtLoad);
+  for (toolkit::Label* tab : c.lblTab) tab->setToolTipText(kTabTip);
+  state.tabLast = 0;
+  state.tabCurrent = 0;
+  c.lblTab[0]->setCaption(u"1");
+  setBackColor(kWindowBack);
+  c.lblRegla.setBackColor({240, 240, 240});
+  c.lblRegla.setForeColor({105, 105, 105});
+  c.frmeTCont.setBackColor(kWindowBack);
+  c.frmeSCont.setBackColor(kWindowBack);
+  // The counter labels melt into the bar.
+  for (int k = 0; k < kCountKinds; ++k) {
+    c.lblCont[k]->setBackColor(c.frmeSCont.backColor());
+    c.lblSign[k]->setBackColor(c.frmeSCont.backColor());
+  }
+  // The stored help text ends with a line break the panel does not show.
+  std::u16string help = c.txtHelp.text();
+  help.resize(help.size() >= 2 ? help.size() - 2 : 0);
+  c.txtHelp.setText(std::move(help));
+  c.frmeTabs.setBackColor(c.frmeSCont.backColor());
+  c.frmeTools.setBackColor(c.frmeTabs.backColor());
+  c.frmeTexto.setBackColor(c.txtCont.backColor());
+  c.frmeCount.setBackColor(c.frmeTCont.backColor());
+  eBlackWhite();
+  uContar(state, editor_.view, 0, editor_.locale);
+  countersBar_.show(editor_.view);
+  c.txtCont.setFocus();
+}
+
 editing::EditorHooks FrmEstand::makeHooks() {
   return {
       .setCaption = [this](std::u16string_view caption) { setCaption(caption); },
-      .showCounters = [this] { showCounters(); },
-      .applyCountersBar = [this] { applyCountersBar(); },
-      .openHelp = [this] { openHelp(); },
-      .newWindow = [this] { eNewWindow(); },
-      .changeColor = [this] { eChangeColor(); },
+      .showCounters = [this] { countersBar_.show(editor_.view); },
+      .applyCountersBar = [this] { countersBar_.apply(editor_.state.tabCount); },
       .save = [this] { savePage(); },
-      .print = [this] { files::confirmAndPrint(this, controls_.txtCont.text()); },
+      .ctrlLetter = [this](int code) { return runKey(ctrlCode(code), controls_.txtCont); },
+      .pageKey = [this](int code) { return runKey(pageKey(code), controls_.txtCont); },
       .readDrop =
           [this](const QStringList& paths) {
             return files::readDroppedFiles(paths, files::dropKeep(editor_.state));
@@ -85,6 +127,10 @@ void FrmEstand::eNewWindow() {
   window.setLeft(left() + kNewWindowOffset);
   window.setTop(top() + kNewWindowOffset);
   window.show();
+}
+
+void FrmEstand::eAbout() {
+  showAboutBox(this, {QString::fromUtf8(kApplicationTitle), aboutText(), windowIcon()});
 }
 
 FrmEstand& openEditorWindow() {

@@ -1,6 +1,5 @@
 #include "ui/frm_inicio.h"
 
-#include "toolkit/fonts.h"
 #include "ui/app_icon.h"
 #include "ui/design.h"
 #include "ui/frm_estand.h"
@@ -10,11 +9,11 @@ namespace tallybird::ui {
 namespace {
 
 using toolkit::BackStyle;
-using toolkit::designFont;
 
 constexpr int kClientWidth = 7815;   // twips
 constexpr int kClientHeight = 4455;  // twips
 constexpr toolkit::Rgb kSplashBack{195, 195, 195};
+constexpr toolkit::Rgb kBlack{0, 0, 0};
 constexpr toolkit::Rgb kLineColour{0, 100, 220};
 constexpr int kLineY = 4420;       // twips
 constexpr int kLineStartX2 = 15;   // twips
@@ -28,41 +27,45 @@ FrmInicio::FrmInicio(QStringList startFiles)
   setClientSize(kClientWidth, kClientHeight);
   setFixedBorder();
 
-  applyDesign(lblMarca,
-              {.left = 180,
-               .top = 120,
-               .width = 1935,
-               .height = 375,
-               .back = {128, 128, 128},
-               .fore = {0, 0, 0},
-               .font = designFont("Segoe UI", 11.25),
-               .align = Qt::AlignLeft | Qt::AlignVCenter,
-               .style = BackStyle::Transparent},
-              u"Brindlewood");
   lnGo.setPoints(0, kLineY, kLineStartX2, kLineY);
   lnGo.setBorderColor(kLineColour);
-  applyDesign(lblEsc,
-              {.left = 7320,
-               .top = 0,
-               .width = 495,
-               .height = 495,
-               .back = {170, 170, 170},
-               .fore = {0, 0, 0},
-               .font = designFont("Calibri Light", 18, toolkit::kLight),
-               .align = Qt::AlignCenter,
-               .style = BackStyle::Transparent},
-              u"x", u" Cerrar ");
-  applyDesign(lblName,
-              {.left = 0,
-               .top = 1920,
-               .width = 7815,
-               .height = 735,
-               .back = {64, 64, 64},
-               .fore = {0, 0, 0},
-               .font = designFont("Segoe UI Semibold", 26.25, toolkit::kSemibold),
-               .align = Qt::AlignCenter,
-               .style = BackStyle::Transparent},
-              u"Tallybird");
+  // left, top, width, height, back, fore, font, alignment, back style
+  applyDesigns({
+      {lblMarca,
+       {180,
+        120,
+        1935,
+        375,
+        {128, 128, 128},
+        kBlack,
+        {"Segoe UI", 11.25},
+        kLeftMiddle,
+        BackStyle::Transparent},
+       u"Brindlewood"},
+      {lblEsc,
+       {7320,
+        0,
+        495,
+        495,
+        {170, 170, 170},
+        kBlack,
+        {"Calibri Light", 18, toolkit::kLight},
+        Qt::AlignCenter,
+        BackStyle::Transparent},
+       u"x",
+       u" Cerrar "},
+      {lblName,
+       {0,
+        1920,
+        7815,
+        735,
+        {64, 64, 64},
+        kBlack,
+        {"Segoe UI Semibold", 26.25, toolkit::kSemibold},
+        Qt::AlignCenter,
+        BackStyle::Transparent},
+       u"Tallybird"},
+  });
   stackTopFirst({&lblMarca, &lnGo, &lblEsc, &lblName});
 
   lblEsc.setReaderRole(toolkit::ReaderRole::Button);

@@ -1,14 +1,14 @@
-// The commands of an editor window: the seven buttons, the about button, the popup menu and
-// the help panel they open and close.
-#include <QCursor>
-#include <exception>
+#include "ui/toolbar.h"
 
-#include "files/print.h"
-#include "ui/about_box.h"
+#include <QAction>
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "toolkit/convert.h"
 #include "ui/command_buttons.h"
-#include "ui/frm_estand.h"
-#include "ui/program_end.h"
-#include "ui/version_info.h"
+#include "ui/design.h"
 
 namespace tallybird::ui {
 namespace {
@@ -17,130 +17,135 @@ using toolkit::BackStyle;
 using toolkit::kLeftButton;
 using toolkit::kRightButton;
 
-constexpr toolkit::Rgb kAboutPressed{40, 40, 40};
-constexpr toolkit::Rgb kAboutReleased{60, 60, 60};
-constexpr std::u16string_view kCloseCaption = u"x";
+constexpr toolkit::Rgb kButtonBack{60, 60, 60};
+constexpr toolkit::Rgb kButtonFore{255, 255, 255};
+constexpr int kButtonSize = 495;               // twips
+constexpr int kButtonPitch = 540;              // twips between the lefts of neighbouring buttons
+constexpr int kMargin = 60;                    // twips around the buttons
+constexpr int kRightGap = 60;                  // twips between the toolbar and the window's edge
+constexpr int kClientWidthAtCreation = 15615;  // twips
+constexpr int kToolbarTop = 420;               // twips
+
+// The buttons with a place on the toolbar.
+int toolbarSlots(Commands commands) {
+  return static_cast<int>(std::ranges::count_if(
+      commands, [](const Command& command) { return command.look.slot >= 0; }));
+}
 
 }  // namespace
 
-void FrmEstand::connectCommands() {
-  EstandControls& c = controls_;
+Toolbar::Toolbar(EstandControls& controls, EditorState& state, FrmEstand& window, Commands commands)
+    : c_(controls), state_(state), window_(window), commands_(commands) {
+  designButtons();
+  designMenu();
   for (int index = 0; index < kButtonCount; ++index) {
-    toolkit::Label* button = c.lblButton[index];
+    toolkit::Label* button = c_.lblButton[index];
     button->setReaderRole(toolkit::ReaderRole::Button);
-    connect(button, &toolkit::Label::mouseDown, this,
-            [this, index](int mouse) { onButtonDown(index, mouse); });
-    connect(button, &toolkit::Label::mouseUp, this, [this, index] { onButtonUp(index); });
-    connect(button, &toolkit::Label::clicked, this, [this, index] { onButtonClick(index); });
-    connect(button, &toolkit::Label::clickCancelled, this,
-            [this, index] { onButtonCancelled(index); });
+    QObject::connect(button, &toolkit::Label::mouseDown, &c_.form,
+                     [this, index](int mouse) { onButtonDown(index, mouse); });
+    QObject::connect(button, &toolkit::Label::mouseUp, &c_.form,
+                     [this, index] { onButtonUp(index); });
+    QObject::connect(button, &toolkit::Label::clicked, &c_.form,
+                     [this, index] { onButtonClick(index); });
+    QObject::connect(button, &toolkit::Label::clickCancelled, &c_.form,
+                     [this, index] { onButtonCancelled(index); });
   }
-  c.lblAbout.setReaderRole(toolkit::ReaderRole::Button);
-  connect(&c.lblAbout, &toolkit::Label::mouseDown, this,
-          [&c] { c.lblAbout.setBackColor(kAboutPressed); });
-  connect(&c.lblAbout, &toolkit::Label::mouseUp, this,
-          [&c] { c.lblAbout.setBackColor(kAboutReleased); });
-  connect(&c.lblAbout, &toolkit::Label::clicked, this, &FrmEstand::eAbout);
-  connect(c.mnuExit, &QAction::triggered, this, [] { endProgram(); });
-  connect(c.mnuAbout, &QAction::triggered, this, &FrmEstand::eAbout);
 }
 
-void FrmEstand::onButtonDown(int index, int button) {
-  controls_.lblButton[index]->setBackStyle(BackStyle::Opaque);
-  EditorState& state = editor_.state;
+void Toolbar::designButtons() {
+  const int places = toolbarSlots(commands_);
+  const int width = 2 * kMargin + (places - 1) * kButtonPitch + kButtonSize;
+  c_.frmeTools.setBounds(kClientWidthAtCreation - kRightGap - width, kToolbarTop, width,
+                         2 * kMargin + kButtonSize);
+  c_.frmeTools.setBackColor(kWindowBack);
+  c_.frmeTools.hide();
+
+  std::vector<toolkit::Label*> byLayer(commands_.size(), nullptr);
+  for (const Command& command : commands_) {
+    const ButtonLook& look = command.look;
+    if (look.slot < 0) continue;
+    auto& label = *new toolkit::Label(&c_.frmeTools, "lblButton" + QString::number(command.button));
+    c_.lblButton[command.button] = &label;
+    // left, top, width, height, back, fore, font, alignment, back style
+    applyDesigns({{label,
+                   {kMargin + look.slot * kButtonPitch,
+                    kMargin,
+                    kButtonSize,
+                    kButtonSize,
+                    kButtonBack,
+                    kButtonFore,
+                    {look.family, look.points, look.weight},
+                    Qt::AlignCenter,
+                    BackStyle::Transparent},
+                   look.caption}});
+    setCommandTip(label, command.tip);
+    const QIcon icon = commandIcon(command, toolkit::toQColor(kButtonFore));
+    if (!icon.isNull()) showCommandIcon(label, icon);
+    byLayer[static_cast<std::size_t>(look.layer)] = &label;
+  }
+  for (auto it = byLayer.rbegin(); it != byLayer.rend(); ++it) {
+    if (*it != nullptr) (*it)->raise();
+  }
+}
+
+void Toolbar::designMenu() {
+  c_.mnuMain.setObjectName("mnuMain");
+  c_.mnuMain.setTitle("Menu");
+  const auto addItem = [this](CommandId id) {
+    const Command& item = command(commands_, id);
+    QAction* action = c_.mnuMain.addAction(toolkit::toQString(item.item));
+    action->setObjectName(item.itemName);
+    QObject::connect(action, &QAction::triggered, &c_.form, [this, &item] { run(item); });
+    return action;
+  };
+  c_.mnuExit = addItem(CommandId::Exit);
+  c_.mnuDiv = c_.mnuMain.addSeparator();
+  c_.mnuDiv->setObjectName("mnuDiv");
+  c_.mnuAbout = addItem(CommandId::About);
+}
+
+void Toolbar::toggle() { c_.frmeTools.setVisible(c_.frmeTools.isHidden()); }
+
+void Toolbar::popUp(QPoint place) { c_.mnuMain.popup(place); }
+
+void Toolbar::place(int clientWidth) {
+  c_.frmeTools.setLeft(clientWidth - (c_.frmeTools.width() + kRightGap));
+}
+
+bool Toolbar::run(const Command& command) { return command.run(window_, c_.txtCont); }
+
+void Toolbar::onButtonDown(int index, int button) {
+  c_.lblButton[index]->setBackStyle(BackStyle::Opaque);
   if (index == kSaveButton) {
-    autoSaveBeforePress_ = state.autoSave;
-    if (button == kRightButton) state.autoSave = true;
-    if (button == kLeftButton) state.autoSave = false;
+    autoSaveBeforePress_ = state_.autoSave;
+    if (button == kRightButton) state_.autoSave = true;
+    if (button == kLeftButton) state_.autoSave = false;
   }
-  state.mouseButton = static_cast<std::int16_t>(button);
+  state_.mouseButton = static_cast<std::int16_t>(button);
 }
 
-void FrmEstand::onButtonUp(int index) {
-  if (index == kSaveButton && editor_.state.autoSave) return;
-  controls_.lblButton[index]->setBackStyle(BackStyle::Transparent);
+void Toolbar::onButtonUp(int index) {
+  if (index == kSaveButton && state_.autoSave) return;
+  c_.lblButton[index]->setBackStyle(BackStyle::Transparent);
 }
 
-void FrmEstand::onButtonCancelled(int index) {
+void Toolbar::onButtonCancelled(int index) {
   if (index != kSaveButton) return;
-  editor_.state.autoSave = autoSaveBeforePress_;
-  controls_.lblButton[index]->setBackStyle(autoSaveBeforePress_ ? BackStyle::Opaque
-                                                                : BackStyle::Transparent);
+  state_.autoSave = autoSaveBeforePress_;
+  c_.lblButton[index]->setBackStyle(autoSaveBeforePress_ ? BackStyle::Opaque
+                                                         : BackStyle::Transparent);
 }
 
-void FrmEstand::onButtonClick(int index) {
+void Toolbar::onButtonClick(int index) {
   // One guard over the whole handler: a command that fails ends it, the toolbar stays open.
   try {
-    if (!runCommand(index)) return;
+    // A right click has just armed auto-save: the next recount saves, not this click.
+    const bool armedNow = index == kSaveButton && state_.autoSave;
+    if (!armedNow && !run(buttonCommand(commands_, index))) return;
   } catch (const std::exception&) {
     return;
   }
-  if (index != kMenuButton) controls_.frmeTools.hide();
-}
-
-bool FrmEstand::runCommand(int index) {
-  switch (index) {
-    case kNewWindowButton:
-      eNewWindow();
-      break;
-    case kClearButton:
-      controls_.txtCont.setText(u"");
-      break;
-    case kSaveButton:
-      // A right click has just armed auto-save: the next recount saves, not this click.
-      if (!editor_.state.autoSave) return savePage() != files::SaveResult::Failed;
-      break;
-    case kHelpButton:
-      openHelp();
-      break;
-    case kColourButton:
-      eChangeColor();
-      break;
-    case kMenuButton:
-      onMenuButton();
-      break;
-    case kPrintButton:
-      files::confirmAndPrint(this, controls_.txtCont.text());
-      break;
-    default:
-      break;
-  }
-  return true;
-}
-
-void FrmEstand::onMenuButton() {
-  if (controls_.lblButton[kMenuButton]->caption() == kCloseCaption) {
-    closeHelp();
-    return;
-  }
-  switch (editor_.state.mouseButton) {
-    case kLeftButton:
-      controls_.frmeTools.setVisible(controls_.frmeTools.isHidden());
-      break;
-    case kRightButton:
-      controls_.mnuMain.popup(QCursor::pos());
-      break;
-    default:
-      break;
-  }
-}
-
-void FrmEstand::openHelp() {
-  controls_.frmeHelp.show();
-  toolkit::Label& menuButton = *controls_.lblButton[kMenuButton];
-  menuButton.setCaption(kCloseCaption);
-  setCommandTip(menuButton, u" Cerrar ");
-}
-
-void FrmEstand::closeHelp() {
-  controls_.frmeHelp.hide();
-  toolkit::Label& menuButton = *controls_.lblButton[kMenuButton];
-  menuButton.setCaption(u"TB");
-  setCommandTip(menuButton, u" Menú ");
-}
-
-void FrmEstand::eAbout() {
-  showAboutBox(this, {QString::fromUtf8(kApplicationTitle), aboutText(), windowIcon()});
+  if (index != kMenuButton) c_.frmeTools.hide();
 }
 
 }  // namespace tallybird::ui

@@ -9,6 +9,7 @@
 
 #include "editing/page_ops.h"
 #include "test_support/editing.h"
+#include "toolkit/key_codes.h"
 
 using namespace tallybird;
 using namespace tallybird::editing;
@@ -98,45 +99,51 @@ class KeysTest : public QObject {
     QVERIFY(h.text() == u"uno");
   }
 
-  void f1ShouldOpenTheHelp_data() {
+  void aKeyThatMovesNoPageShouldGoToTheWindowWhateverTheShiftState_data() {
     QTest::addColumn<int>("modifiers");
     QTest::newRow("F1") << int(Qt::NoModifier);
     QTest::newRow("Ctrl+F1") << int(Qt::ControlModifier);
+    QTest::newRow("Shift+F1") << int(Qt::ShiftModifier);
   }
-  void f1ShouldOpenTheHelp() {
+  void aKeyThatMovesNoPageShouldGoToTheWindowWhateverTheShiftState() {
     QFETCH(int, modifiers);
     EditorHarness h;
+    h.txtCont.setText(u"hola");
+    h.txtCont.setSelStart(2);
     QTest::keyClick(&h.txtCont, Qt::Key_F1, Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(h.helpOpened, 1);
+    QVERIFY(!h.pageKeys.empty());
+    QCOMPARE(h.pageKeys.back(), toolkit::kVkF1);
+    QVERIFY(h.text() == u"hola");
+    QCOMPARE(h.txtCont.selStart(), 2);
   }
 
-  void aCtrlLetterShouldRunItsCommand_data() {
+  void aCtrlLetterThePageHasNoCommandOfShouldGoToTheWindow_data() {
     QTest::addColumn<int>("key");
-    QTest::addColumn<int>("saves");
-    QTest::addColumn<int>("newWindows");
-    QTest::addColumn<int>("colourChanges");
-    QTest::addColumn<int>("prints");
-    QTest::newRow("Ctrl+G saves") << int(Qt::Key_G) << 1 << 0 << 0 << 0;
-    QTest::newRow("Ctrl+N opens a window") << int(Qt::Key_N) << 0 << 1 << 0 << 0;
-    QTest::newRow("Ctrl+R inverts the colours") << int(Qt::Key_R) << 0 << 0 << 1 << 0;
-    QTest::newRow("Ctrl+P prints") << int(Qt::Key_P) << 0 << 0 << 0 << 1;
-    QTest::newRow("Ctrl+S does nothing") << int(Qt::Key_S) << 0 << 0 << 0 << 0;
+    QTest::addColumn<int>("code");
+    QTest::newRow("Ctrl+G") << int(Qt::Key_G) << 7;
+    QTest::newRow("Ctrl+L") << int(Qt::Key_L) << 12;
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << 14;
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << 16;
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << 19;
   }
-  void aCtrlLetterShouldRunItsCommand() {
+  void aCtrlLetterThePageHasNoCommandOfShouldGoToTheWindow() {
     QFETCH(int, key);
-    QFETCH(int, saves);
-    QFETCH(int, newWindows);
-    QFETCH(int, colourChanges);
-    QFETCH(int, prints);
+    QFETCH(int, code);
     EditorHarness h;
     h.txtCont.setText(u"texto");
     QTest::keyClick(&h.txtCont, Qt::Key(key), Qt::ControlModifier);
-    QCOMPARE(h.saves, saves);
-    QCOMPARE(h.newWindows, newWindows);
-    QCOMPARE(h.colourChanges, colourChanges);
-    QCOMPARE(h.prints, prints);
+    QCOMPARE(h.ctrlLetters, std::vector<int>{code});
     QVERIFY(h.text() == u"texto");
     QVERIFY(!h.state().ctrlPending);
+  }
+
+  void thePagesOwnCtrlLettersShouldNotGoToTheWindow() {
+    EditorHarness h;
+    h.txtCont.setText(u"texto");
+    for (Qt::Key key : {Qt::Key_E, Qt::Key_C, Qt::Key_V}) {
+      QTest::keyClick(&h.txtCont, key, Qt::ControlModifier);
+    }
+    QVERIFY(h.ctrlLetters.empty());
   }
 
   void ctrlLettersWithoutACommandShouldDoNothingInTheTextBox_data() {
@@ -156,13 +163,6 @@ class KeysTest : public QObject {
     QVERIFY(h.text() == u"abc");
     QCOMPARE(h.txtCont.selStart(), 1);
     QCOMPARE(h.txtCont.selLength(), 1);
-  }
-
-  void ctrlLShouldEmptyOnlyTheCurrentPage() {
-    EditorHarness h;
-    openThreePages(h, 0);
-    QTest::keyClick(&h.txtCont, Qt::Key_L, Qt::ControlModifier);
-    QVERIFY(h.pagesFromLeft() == (std::vector<std::u16string>{u"uno", u"", u"tres"}));
   }
 
   void ctrlEShouldSelectEverything() {

@@ -9,6 +9,7 @@
 #include "ui/command_buttons.h"
 #include "ui/command_icon_art.h"
 #include "ui/commands.h"
+#include "ui/frm_estand.h"
 
 using namespace tallybird;
 using namespace tallybird::ui;
@@ -36,6 +37,8 @@ bool writeTheme(const QString& root, const QString& name, QColor colour) {
 
 QImage shownImage(const toolkit::Label& button) { return button.pixmap().toImage(); }
 
+const Command& buttonRow(int index) { return buttonCommand(FrmEstand::commands(), index); }
+
 }  // namespace
 
 class CommandButtonsTest : public QObject {
@@ -50,8 +53,8 @@ class CommandButtonsTest : public QObject {
   void withoutAThemeIconTheButtonShouldShowOurDrawing() {
     QIcon::setThemeName(QString());
     toolkit::Label button(nullptr, "lblButton2");
-    showCommandIcon(button, commandIcon(kSaveButton, Qt::white));
-    const QImage drawn = drawnCommandIcon(kSaveButton, Qt::white).pixmap(24).toImage();
+    showCommandIcon(button, commandIcon(buttonRow(kSaveButton), Qt::white));
+    const QImage drawn = drawnIcon(drawSave, Qt::white).pixmap(24).toImage();
     QCOMPARE(shownImage(button), drawn);
   }
 
@@ -72,7 +75,7 @@ class CommandButtonsTest : public QObject {
     QIcon::setThemeName(name);
 
     toolkit::Label button(nullptr, "lblButton2");
-    showCommandIcon(button, commandIcon(kSaveButton, Qt::white));
+    showCommandIcon(button, commandIcon(buttonRow(kSaveButton), Qt::white));
 
     const QColor centre = shownImage(button).pixelColor(12, 12);
     if (lightened) {
@@ -98,9 +101,10 @@ class CommandButtonsTest : public QObject {
     QFETCH(int, index);
     QFETCH(bool, symbol);
     QIcon::setThemeName(QString());
-    QCOMPARE(commandThemeName(index) != nullptr, symbol);
-    QCOMPARE(drawnCommandIcon(index, Qt::white).isNull(), !symbol);
-    QCOMPARE(commandIcon(index, Qt::white).isNull(), !symbol);
+    const Command& command = buttonRow(index);
+    QCOMPARE(command.themeIcon != nullptr, symbol);
+    QCOMPARE(command.drawing != nullptr, symbol);
+    QCOMPARE(commandIcon(command, Qt::white).isNull(), !symbol);
   }
 
  private:

@@ -175,6 +175,42 @@ class FirstShownPlaces : public QObject {
   std::map<const FrmEstand*, QPoint> places_;
 };
 
+// What a gesture leaves of a window of two pages, "uno" and "dos tres" on screen: the pages,
+// the help panel, the scheme, another window, the saved files and the messages shown (a
+// question answered No).
+struct Outcome {
+  std::vector<std::u16string> pages;
+  bool help = false;
+  bool dark = false;
+  bool otherWindow = false;
+  QStringList saved;
+  std::vector<Message> messages;
+  friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+Outcome outcomeOf(const std::function<void(FrmEstand&)>& gesture) {
+  ShownWindow shown;
+  FrmEstand& window = shown.window;
+  type(window, "uno");
+  QTest::keyClick(&window.controls().txtCont, Qt::Key_Plus, Qt::ControlModifier);
+  type(window, "dos tres");
+  ScriptedMessages boxes;
+  boxes.answer(MsgAnswer::No);
+
+  gesture(window);
+
+  const EditorState& state = window.editor().state;
+  Outcome outcome{{state.pageText.begin(), state.pageText.begin() + state.tabLast + 1},
+                  window.controls().frmeHelp.isVisible(),
+                  mdlGlobal::darkMode,
+                  otherEditorWindow(window) != nullptr,
+                  shown.savedFiles(),
+                  boxes.shown()};
+  closeOpenedWindows();
+  mdlGlobal::darkMode = false;
+  return outcome;
+}
+
 }  // namespace
 
 class EstandCommandsTest : public QObject {
@@ -392,6 +428,34 @@ class EstandCommandsTest : public QObject {
     QCOMPARE(about.boxes[0].title, QString("Tallybird"));
     QCOMPARE(about.boxes[0].text, QString("Brindlewood\r\nTallybird: Versión 4.0.13"));
     QCOMPARE(about.boxes[0].icon.pixmap(32).toImage(), window.windowIcon().pixmap(32).toImage());
+  }
+
+  // The key a button's tooltip names does what a click on the button does.
+  void eachButtonsKeyShouldDoWhatItsButtonDoes_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("index");
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << kNewWindowButton;
+    QTest::newRow("Ctrl+L") << int(Qt::Key_L) << ctrl << kClearButton;
+    QTest::newRow("Ctrl+G") << int(Qt::Key_G) << ctrl << kSaveButton;
+    QTest::newRow("F1") << int(Qt::Key_F1) << Qt::KeyboardModifiers() << kHelpButton;
+    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << ctrl << kColourButton;
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << kPrintButton;
+  }
+  void eachButtonsKeyShouldDoWhatItsButtonDoes() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, index);
+    const Outcome untouched = outcomeOf([](FrmEstand&) {});
+
+    const Outcome byKey = outcomeOf([&](FrmEstand& window) {
+      QTest::keyClick(&window.controls().txtCont, Qt::Key(key), modifiers);
+    });
+    const Outcome byButton = outcomeOf([&](FrmEstand& window) { clickTool(window, index); });
+
+    QVERIFY(byKey == byButton);
+    QVERIFY(byKey != untouched);
   }
 
   void printAnsweredNoShouldPrintNothingAndCloseTheToolbar() {

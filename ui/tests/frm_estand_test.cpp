@@ -318,7 +318,7 @@ class FrmEstandTest : public QObject {
   void openHelpShouldTurnTheMenuButtonIntoTheCloseButton() {
     FrmEstand window;
     window.show();
-    window.editor().hooks.openHelp();
+    window.helpPanel().open();
     QVERIFY(control<Panel>(window, "frmeHelp").isVisible());
     QCOMPARE(label(window, "lblButton5").text(), QString("x"));
     QCOMPARE(label(window, "lblButton5").toolTip(), QString(" Cerrar "));

@@ -1,0 +1,139 @@
+// The commands of an editor window, one row each, and the keys that reach them from the page
+// and the help text.
+#include <QCursor>
+#include <QKeyEvent>
+
+#include "files/print.h"
+#include "toolkit/fonts.h"
+#include "toolkit/key_codes.h"
+#include "ui/command_icon_art.h"
+#include "ui/frm_estand.h"
+#include "ui/program_end.h"
+
+namespace tallybird::ui {
+
+Commands FrmEstand::commands() {
+  using toolkit::kBold;
+  using toolkit::kRegular;
+  using toolkit::TextBox;
+  // Rows in CommandId order. A button's look: its slot on the toolbar, its layer there, its
+  // caption, family, size (pt) and weight.
+  static constexpr std::array<Command, kCommandCount> kCommands{{
+      {.id = CommandId::NewWindow,
+       .button = kNewWindowButton,
+       .look = {0, 3, u"2", "Webdings", 20.25, kRegular},
+       .tip = u" Nueva ventana (Ctrl + N) ",
+       .themeIcon = "window-new",
+       .drawing = drawNewWindow,
+       .keys = {ctrlLetter('N')},
+       .run = [](FrmEstand& w, TextBox&) { return w.eNewWindow(), true; }},
+      {.id = CommandId::Clear,
+       .button = kClearButton,
+       .look = {1, 4, u"\u00A5", "Webdings", 21.75, kBold},
+       .tip = u" Limpiar página (Ctrl + L) ",
+       .themeIcon = "edit-clear",
+       .drawing = drawClear,
+       .keys = {ctrlLetter('L')},
+       .run = [](FrmEstand& w, TextBox&) { return w.controls().txtCont.setText(u""), true; }},
+      {.id = CommandId::Save,
+       .button = kSaveButton,
+       .look = {2, 5, u"<", "Wingdings", 23.25, kBold},
+       .tip = u" Guardar texto (Ctrl + G) ",
+       .themeIcon = "document-save",
+       .drawing = drawSave,
+       .keys = {ctrlLetter('G')},
+       .run = [](FrmEstand& w, TextBox&) { return w.savePage() != files::SaveResult::Failed; }},
+      {.id = CommandId::Help,
+       .button = kHelpButton,
+       .look = {5, 1, u"?", "Segoe UI", 18, kBold},
+       .tip = u" Ayuda (F1) ",
+       .keys = {pageKey(toolkit::kVkF1)},
+       .run = [](FrmEstand& w, TextBox&) { return w.helpPanel().open(), true; }},
+      {.id = CommandId::Colour,
+       .button = kColourButton,
+       .look = {4, 2, u"N", "Webdings", 24.75, kRegular},
+       .tip = u" Invertir color (Ctrl + R) ",
+       .themeIcon = "color-management",
+       .drawing = drawInvert,
+       .keys = {ctrlLetter('R')},
+       .run = [](FrmEstand& w, TextBox&) { return w.eChangeColor(), true; }},
+      {.id = CommandId::Menu,
+       .button = kMenuButton,
+       .look = {-1, -1, u"TB", "Segoe UI", 12, kRegular},
+       .tip = u" Menú ",
+       // Closes the help panel if open; else the left button toggles the toolbar and the right
+       // one shows the popup menu.
+       .run =
+           [](FrmEstand& w, TextBox&) {
+             if (w.helpPanel().isOpen()) {
+               w.helpPanel().close();
+             } else if (w.editor().state.mouseButton == toolkit::kLeftButton) {
+               w.toolbar().toggle();
+             } else if (w.editor().state.mouseButton == toolkit::kRightButton) {
+               w.toolbar().popUp(QCursor::pos());
+             }
+             return true;
+           }},
+      {.id = CommandId::Print,
+       .button = kPrintButton,
+       .look = {3, 0, u"\u00CA", "Webdings", 24.75, kRegular},
+       .tip = u" Imprimir página (Ctrl + P) ",
+       .themeIcon = "document-print",
+       .drawing = drawPrint,
+       .keys = {ctrlLetter('P')},
+       .run =
+           [](FrmEstand& w, TextBox&) {
+             return files::confirmAndPrint(&w, w.controls().txtCont.text()), true;
+           }},
+      {.id = CommandId::ToggleToolbar,
+       .keys = {windowKey(Qt::Key_F10)},
+       .run = [](FrmEstand& w, TextBox&) { return w.toolbar().toggle(), true; }},
+      {.id = CommandId::PopUpMenu,
+       .keys = {windowKey(Qt::Key_F10, Qt::ShiftModifier), windowKey(Qt::Key_Menu)},
+       .run =
+           [](FrmEstand& w, TextBox& from) {
+             return w.toolbar().popUp(from.viewport()->mapToGlobal(from.cursorRect().bottomLeft())),
+                    true;
+           }},
+      {.id = CommandId::CloseHelp,
+       .keys = {windowKey(Qt::Key_Escape)},
+       .run =
+           [](FrmEstand& w, TextBox&) {
+             if (!w.helpPanel().isOpen()) return false;
+             w.helpPanel().close();
+             return true;
+           }},
+      {.id = CommandId::Exit,
+       .item = u"Cerrar todo",
+       .itemName = "mnuExit",
+       .run = [](FrmEstand&, TextBox&) { return endProgram(), true; }},
+      {.id = CommandId::About,
+       .item = u"Acerca del programa",
+       .itemName = "mnuAbout",
+       .run = [](FrmEstand& w, TextBox&) { return w.eAbout(), true; }},
+  }};
+  static_assert(std::ranges::all_of(
+      kCommands, [](const Command& c) { return &c - kCommands.data() == static_cast<int>(c.id); }));
+  return kCommands;
+}
+
+bool FrmEstand::runKey(const Shortcut& key, toolkit::TextBox& from) {
+  const Command* command = keyCommand(commands(), key);
+  return command != nullptr && command->run(*this, from);
+}
+
+void FrmEstand::connectKeys() {
+  controls_.txtCont.installEventFilter(this);
+  controls_.txtHelp.installEventFilter(this);
+}
+
+// The window's own keys reach their commands from either text box; a key whose command had
+// nothing to do goes on to the box.
+bool FrmEstand::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return Form::eventFilter(watched, event);
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
+  return runKey(windowKey(Qt::Key(key.key()), held), static_cast<toolkit::TextBox&>(*watched));
+}
+
+}  // namespace tallybird::ui
