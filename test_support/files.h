@@ -1,12 +1,36 @@
-// Running a command-line tool from a test.
+// What the files tests share: a folder of the test's own for the files it writes, and running a
+// command-line tool.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <optional>
 
 namespace tallybird::testing {
+
+// A folder made for one test, removed with it.
+class TestFolder {
+ public:
+  QString path() const { return dir_.path(); }
+  // The path of `name` in the folder.
+  QString pathOf(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+  // Writes the file `name` holding `bytes`; its path, or an empty path when it was not written.
+  QString file(const QString& name, QByteArrayView bytes) const {
+    QFile f(pathOf(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), bytes.size()) != bytes.size()) {
+      return {};
+    }
+    return f.fileName();
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
 
 constexpr int kToolMs = 20000;  // ms a tool may take
 

@@ -1,40 +1,27 @@
 // What the window tests share: finding controls by name, the open editor windows, running a
-// pending recount, counting program ends, resizing a window's client area as the desktop would,
-// and dropping files from a file manager.
+// pending recount, counting program ends and resizing a window's client area as the desktop
+// would.
 #pragma once
 
 #include <QApplication>
-#include <QMimeData>
 #include <QPoint>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 #include <QWidget>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
 #include "core/editor_state.h"
+#include "test_support/toolkit.h"
 #include "ui/frm_estand.h"
 #include "ui/program_end.h"
 
-namespace tallybird {
-
-// How QCOMPARE prints a colour.
-inline char* toString(const toolkit::Rgb& c) {
-  return qstrdup(QString("RGB(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b).toUtf8().constData());
-}
-
-}  // namespace tallybird
-
-Q_DECLARE_METATYPE(tallybird::toolkit::Rgb)
-
 namespace tallybird::ui::testing {
 
-// A text of the program as Qt shows it.
-inline QString qs(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
+using tallybird::testing::dropFilesOn;
+using tallybird::testing::q;
+using tallybird::testing::u;
 
 // The child of `window` named `name`; the test fails where it is missing.
 template <class T>
@@ -118,19 +105,6 @@ inline bool resizeClient(toolkit::Form& window, int width, int height) {
       [&] { return window.scaleWidth() == width && window.scaleHeight() == height; });
   QCoreApplication::processEvents();
   return done;
-}
-
-// Drags the files at `paths` over `box` and drops them in its middle, as a file manager does.
-inline void dropFilesOn(toolkit::TextBox& box, const QStringList& paths) {
-  QMimeData data;
-  QList<QUrl> urls;
-  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
-  data.setUrls(urls);
-  const QPoint at = box.viewport()->rect().center();
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(box.viewport(), &enter);
-  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(box.viewport(), &drop);
 }
 
 }  // namespace tallybird::ui::testing

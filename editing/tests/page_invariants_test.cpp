@@ -7,6 +7,7 @@
 #include "core/counting.h"
 #include "editing/page_ops.h"
 #include "test_support/editing.h"
+#include "test_support/seed.h"
 
 using namespace tallybird;
 using namespace tallybird::editing;
@@ -55,10 +56,7 @@ class PageInvariantsTest : public QObject {
   Q_OBJECT
  private slots:
   void aRandomRunShouldKeepThePagesConsistent() {
-    const unsigned seed = qEnvironmentVariableIsSet("TALLYBIRD_SEED")
-                              ? qEnvironmentVariableIntValue("TALLYBIRD_SEED")
-                              : kSeed;
-    qInfo("seed %u (replay with TALLYBIRD_SEED=%u)", seed, seed);
+    const unsigned seed = tallybird::testing::testSeed(kSeed);
     std::mt19937 random(seed);
     EditorHarness h;
     for (int step = 0; step < kSteps; ++step) {

@@ -8,6 +8,7 @@
 #include "editing/page_ops.h"
 #include "nested_split.h"
 #include "test_support/editing.h"
+#include "test_support/seed.h"
 
 using namespace tallybird;
 using namespace tallybird::editing;
@@ -358,11 +359,7 @@ class TextChangeTest : public QObject {
   }
 
   void theSplitShouldEqualTheNestedProcedureOnRandomCases() {
-    const unsigned seed = qEnvironmentVariableIsSet("TALLYBIRD_SEED")
-                              ? qEnvironmentVariableIntValue("TALLYBIRD_SEED")
-                              : kSplitSeed;
-    qInfo("seed %u (replay with TALLYBIRD_SEED=%u)", seed, seed);
-    std::mt19937 random(seed);
+    std::mt19937 random(tallybird::testing::testSeed(kSplitSeed));
     for (int n = 0; n < kSplitCases; ++n) {
       const SplitCase c = randomCase(random);
       const QString differs = difference(run(c, true), run(c, false));

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtGlobal>
 #include <iostream>
 #include <random>
@@ -14,6 +13,8 @@
 #include "files/code_page.h"
 #include "files/drop.h"
 #include "test_support/core.h"
+#include "test_support/files.h"
+#include "test_support/seed.h"
 
 namespace tallybird::files {
 namespace {
@@ -28,20 +29,15 @@ TallyCounts widen(const StatsRow& row) {
   return counts;
 }
 
-class CountFile : public ::testing::Test {
+class CountFileShould : public ::testing::Test {
  protected:
   QString file(const std::string& bytes) {
-    const QString path = QDir(dir_.path()).filePath(QString::number(++files_) + ".txt");
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    EXPECT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())),
-              static_cast<qint64>(bytes.size()));
-    return path;
+    return dir_.file(QString::number(++files_) + ".txt", QByteArrayView(bytes));
   }
   // A page as a save writes it: Windows-1252 and a final CR LF, which reading drops again.
   QString savedPage(std::u16string_view text) { return file(encodeCp1252(text) + "\r\n"); }
 
-  QTemporaryDir dir_;
+  tallybird::testing::TestFolder dir_;
   int files_ = 0;
   const FixedLocale locale_;
 };
@@ -54,14 +50,15 @@ struct PageCase {
 
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
-class CountSavedPage : public CountFile, public ::testing::WithParamInterface<PageCase> {};
+class CountSavedPageShould : public CountFileShould,
+                             public ::testing::WithParamInterface<PageCase> {};
 
-TEST_P(CountSavedPage, givesTheCountsOfItsPage) {
+TEST_P(CountSavedPageShould, giveTheCountsOfItsPage) {
   EXPECT_EQ(countFile(savedPage(GetParam().text), locale_), GetParam().counts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    PageTable, CountSavedPage,
+    PageTable, CountSavedPageShould,
     ::testing::Values(
         PageCase{"empty", u"", {0, 0, 0, 0, 0, 1}},
         PageCase{"three_blanks", u"   ", {3, 0, 0, 3, 0, 1}},
@@ -78,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {16, 2, 0, 2, 3, 1}}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(CountFile, readsLineEndsAsADropDoes) {
+TEST_F(CountFileShould, readLineEndsAsADropDoes) {
   const TallyCounts twoLines{11, 9, 0, 0, 2, 2};
   EXPECT_EQ(countFile(file("hola\r\nmundo\r\n"), locale_), twoLines);
   EXPECT_EQ(countFile(file("hola\nmundo\n"), locale_), twoLines);
@@ -87,7 +84,7 @@ TEST_F(CountFile, readsLineEndsAsADropDoes) {
 
 // Far more than nine pages, with CR LF pairs and two-byte UTF-8 characters cut by the chunks
 // the file is read in.
-TEST_F(CountFile, countsAFileOfAnySizeWhole) {
+TEST_F(CountFileShould, countAFileOfAnySizeWhole) {
   constexpr std::uint64_t kLines = 100000;
   std::string bytes;
   for (std::uint64_t i = 0; i < kLines; ++i) bytes += "a\xC3\xB1o 12\n";  // "año 12", LF
@@ -96,20 +93,16 @@ TEST_F(CountFile, countsAFileOfAnySizeWhole) {
             (TallyCounts{chars, 3 * kLines, 2 * kLines, kLines, 2 * kLines, kLines}));
 }
 
-TEST_F(CountFile, givesNothingForWhatCannotBeRead) {
-  EXPECT_EQ(countFile(QDir(dir_.path()).filePath("falta.txt"), locale_), std::nullopt);
+TEST_F(CountFileShould, giveNothingForWhatCannotBeRead) {
+  EXPECT_EQ(countFile(dir_.pathOf("falta.txt"), locale_), std::nullopt);
   EXPECT_EQ(countFile(dir_.path(), locale_), std::nullopt);
 }
 
 // For any page the window can hold, the terminal's counts are the window's counts of the
 // same file dropped onto a page.
-TEST_F(CountFile, givesTheWindowsCountsOfAnyPage) {
+TEST_F(CountFileShould, giveTheWindowsCountsOfAnyPage) {
   constexpr std::u16string_view kAlphabet = u"ab \r\n\t\u00F1\u00E91\u2014\u00BF.";
-  const unsigned seed = qEnvironmentVariableIsSet("TALLYBIRD_SEED")
-                            ? static_cast<unsigned>(qEnvironmentVariableIntValue("TALLYBIRD_SEED"))
-                            : 20261222U;
-  std::cout << "seed " << seed << " (replay with TALLYBIRD_SEED=" << seed << ")\n";
-  std::mt19937 random(seed);
+  std::mt19937 random(tallybird::testing::testSeed(20261222U));
   int onePage = 0;
   for (int round = 0; round < 200; ++round) {
     std::u16string text(std::uniform_int_distribution<std::size_t>(0, 9000)(random), u' ');

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <atomic>
 #include <iostream>
 #include <string>
@@ -16,54 +15,50 @@
 #include "files/code_page.h"
 #include "files/drop.h"
 #include "files/save.h"
+#include "test_support/files.h"
+#include "test_support/seed.h"
 
 namespace tallybird::files {
 namespace {
 
 constexpr std::size_t kAll = 1000000;  // characters: more than any drop here holds
 
-class ReadDroppedFiles : public testing::Test {
+class ReadDroppedFilesShould : public ::testing::Test {
  protected:
-  QString file(const QString& name, const QByteArray& bytes) {
-    const QString path = QDir(dir_.path()).filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    return path;
-  }
+  QString file(const QString& name, QByteArrayView bytes) { return dir_.file(name, bytes); }
   QString folder(const QString& name) {
     QDir(dir_.path()).mkdir(name);
-    return QDir(dir_.path()).filePath(name);
+    return dir_.pathOf(name);
   }
 
-  QTemporaryDir dir_;
+  tallybird::testing::TestFolder dir_;
 };
 
-TEST_F(ReadDroppedFiles, JoinsTheFilesInTheOrderGiven) {
+TEST_F(ReadDroppedFilesShould, joinTheFilesInTheOrderGiven) {
   const QString x = file("x.txt", "x\r\ny\r\n");
   const QString z = file("z.txt", "z\nw\n");
   EXPECT_EQ(readDroppedFiles({x, z}, kAll), u"x\r\nyz\r\nw");
   EXPECT_EQ(readDroppedFiles({z, x}, kAll), u"z\r\nwx\r\ny");
 }
 
-TEST_F(ReadDroppedFiles, AnEmptyFileAloneGivesAnEmptyText) {
+TEST_F(ReadDroppedFilesShould, giveAnEmptyTextForAnEmptyFileAlone) {
   EXPECT_EQ(readDroppedFiles({file("empty.txt", "")}, kAll), u"");
 }
 
-TEST_F(ReadDroppedFiles, WhatIsNotARegularFileEndsTheDropWithNothing) {
+TEST_F(ReadDroppedFilesShould, endTheDropWithNothingAtWhatIsNotARegularFile) {
   const QString a = file("a.txt", "a");
   const QString dir = folder("carpeta");
   EXPECT_EQ(readDroppedFiles({dir}, kAll), std::nullopt);
   EXPECT_EQ(readDroppedFiles({a, dir}, kAll), std::nullopt);
   EXPECT_EQ(readDroppedFiles({dir, a}, kAll), std::nullopt);
-  EXPECT_EQ(readDroppedFiles({a, QDir(dir_.path()).filePath("missing.txt")}, kAll), std::nullopt);
+  EXPECT_EQ(readDroppedFiles({a, dir_.pathOf("missing.txt")}, kAll), std::nullopt);
   EXPECT_EQ(readDroppedFiles({QStringLiteral("/dev/null")}, kAll), std::nullopt);
   // Even after the kept text is complete, a later folder still ends the drop.
   EXPECT_EQ(readDroppedFiles({a, dir}, 0), std::nullopt);
 }
 
-TEST_F(ReadDroppedFiles, AFifoEndsTheDropWithoutWaitingForAWriter) {
-  const QString fifo = QDir(dir_.path()).filePath("fifo");
+TEST_F(ReadDroppedFilesShould, endTheDropAtAFifoWithoutWaitingForAWriter) {
+  const QString fifo = dir_.pathOf("fifo");
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   // Should the reader open the FIFO and wait, this writer lets it go (it then reads an
   // empty file) and tells, so a fault fails the test instead of hanging it.
@@ -86,7 +81,7 @@ TEST_F(ReadDroppedFiles, AFifoEndsTheDropWithoutWaitingForAWriter) {
   EXPECT_EQ(text, std::nullopt);
 }
 
-TEST_F(ReadDroppedFiles, AnUnreadableFileEndsTheDropWithNothing) {
+TEST_F(ReadDroppedFilesShould, endTheDropWithNothingAtAnUnreadableFile) {
   const QString secret = file("secret.txt", "secret");
   ASSERT_TRUE(QFile::setPermissions(secret, QFileDevice::WriteOwner));
   QFile probe(secret);
@@ -94,7 +89,7 @@ TEST_F(ReadDroppedFiles, AnUnreadableFileEndsTheDropWithNothing) {
   EXPECT_EQ(readDroppedFiles({file("a.txt", "a"), secret}, kAll), std::nullopt);
 }
 
-TEST_F(ReadDroppedFiles, ALargeFileKeepsTheStartOfWhatAWholeReadGives) {
+TEST_F(ReadDroppedFilesShould, keepOfALargeFileTheStartOfWhatAWholeReadGives) {
   QByteArray bytes;
   for (int i = 0; i < 40000; ++i) bytes += "l\xC3\xADnea " + QByteArray::number(i) + "\n";
   const QString big = file("big.txt", bytes);
@@ -109,7 +104,7 @@ TEST_F(ReadDroppedFiles, ALargeFileKeepsTheStartOfWhatAWholeReadGives) {
   }
 }
 
-TEST_F(ReadDroppedFiles, TheEncodingIsDecidedFromThePartThatIsRead) {
+TEST_F(ReadDroppedFilesShould, decideTheEncodingFromThePartThatIsRead) {
   // Valid UTF-8 up to a byte far beyond what the pages take.
   const QString big = file("big.txt", "\xC3\xB1" + QByteArray(300000, 'a') + "\xFF");
   const auto kept = readDroppedFiles({big}, 10001);
@@ -119,8 +114,8 @@ TEST_F(ReadDroppedFiles, TheEncodingIsDecidedFromThePartThatIsRead) {
 
 // Files that would take long to read whole, or that stat as regular files yet never end:
 // each gives just the kept text. The time they take is measured in bench/drop_bench.cpp.
-TEST_F(ReadDroppedFiles, HugeAndEndlessFilesGiveTheKeptTextWithoutReadingOn) {
-  const QString sparse = QDir(dir_.path()).filePath("sparse.txt");
+TEST_F(ReadDroppedFilesShould, giveTheKeptTextOfHugeAndEndlessFilesWithoutReadingOn) {
+  const QString sparse = dir_.pathOf("sparse.txt");
   {
     QFile f(sparse);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -167,12 +162,8 @@ bool readAsUtf8(const QByteArray& bytes) {
                      [](QChar c) { return c.unicode() > 0x07FF || inCp1252(c.unicode()); });
 }
 
-TEST_F(ReadDroppedFiles, ASavedPageComesBackTheSameUnlessItHoldsUtf8WrittenAsWindows1252) {
-  const quint32 seed = qEnvironmentVariableIsSet("TALLYBIRD_SEED")
-                           ? static_cast<quint32>(qEnvironmentVariableIntValue("TALLYBIRD_SEED"))
-                           : 20261222u;
-  std::cout << "seed " << seed << " (replay with TALLYBIRD_SEED=" << seed << ")\n";
-  QRandomGenerator random(seed);
+TEST_F(ReadDroppedFilesShould, giveASavedPageBackTheSameUnlessItHoldsUtf8WrittenAsWindows1252) {
+  QRandomGenerator random(tallybird::testing::testSeed(20261222u));
   EditorState state;
   state.docName = u"Pagina";
   int ambiguous = 0;
@@ -190,7 +181,7 @@ TEST_F(ReadDroppedFiles, ASavedPageComesBackTheSameUnlessItHoldsUtf8WrittenAsWin
   std::cout << ambiguous << " of 1000 pages held UTF-8 written as Windows-1252, read as UTF-8\n";
 }
 
-TEST(DropKeep, IsOneMoreThanTheCurrentPageAndTheFreeSlotsHold) {
+TEST(DropKeepShould, beOneMoreThanTheCurrentPageAndTheFreeSlotsHold) {
   EditorState state;
   EXPECT_EQ(dropKeep(state), 90001u);
   state.tabLast = 3;

@@ -5,7 +5,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <string>
@@ -15,6 +14,8 @@
 #include "files/drop.h"
 #include "files/save.h"
 #include "test_support/editing.h"
+#include "test_support/files.h"
+#include "test_support/toolkit.h"
 
 using namespace tallybird;
 using editing::testing::EditorHarness;
@@ -26,19 +27,6 @@ namespace {
 const toolkit::Message kLimit{
     QStringLiteral("Ha llegado al límite de páginas que se pueden agregar."),
     toolkit::MsgIcon::Information, toolkit::MsgButtons::Ok};
-
-// Drags `paths` over the text box and drops them, as a file manager does.
-void dropOn(toolkit::TextBox& box, const QStringList& paths) {
-  QMimeData data;
-  QList<QUrl> urls;
-  for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
-  data.setUrls(urls);
-  const QPoint at(20, 20);
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box.viewport(), &enter);
-  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(box.viewport(), &drop);
-}
 
 // A text whose every stretch of a thousand characters is told apart by its letter.
 std::u16string sample(std::size_t length) {
@@ -53,14 +41,9 @@ class DropTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
+  testing::TestFolder dir_;
 
-  QString file(const QString& name, const QByteArray& bytes) {
-    const QString path = QDir(dir_.path()).filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return {};
-    return path;
-  }
+  QString file(const QString& name, QByteArrayView bytes) { return dir_.file(name, bytes); }
 
   // The harness reading its drops as the window does.
   static void acceptDrops(EditorHarness& h) {
@@ -77,7 +60,7 @@ class DropTest : public QObject {
     h.txtCont.setSelStart(3);
     QSignalSpy changes(&h.txtCont, &toolkit::TextBox::changed);
 
-    dropOn(h.txtCont, {file("notas.txt", "uno dos\ntres\n\ncuatro cinco\n")});
+    testing::dropFilesOn(h.txtCont, {file("notas.txt", "uno dos\ntres\n\ncuatro cinco\n")});
     h.tick();
 
     const std::u16string expected = u"uno dos\r\ntres\r\n\r\ncuatro cinco";
@@ -98,7 +81,7 @@ class DropTest : public QObject {
     const QString x = file("x.txt", "x\r\ny\r\n");
     const QString z = file("z.txt", "\xEF\xBB\xBFz\r\nw");
 
-    dropOn(h.txtCont, {x, file("vacio.txt", ""), z});
+    testing::dropFilesOn(h.txtCont, {x, file("vacio.txt", ""), z});
 
     QCOMPARE(h.text(), std::u16string(u"x\r\nyz\r\nw"));
     QCOMPARE(h.txtCont.selStart(), 8);
@@ -124,7 +107,7 @@ class DropTest : public QObject {
     h.txtCont.setSelStart(2);
     QSignalSpy changes(&h.txtCont, &toolkit::TextBox::changed);
 
-    dropOn(h.txtCont, paths);
+    testing::dropFilesOn(h.txtCont, paths);
 
     QCOMPARE(h.text(), std::u16string(u"se queda"));
     QCOMPARE(h.state().pageText[0], std::u16string(u"se queda"));
@@ -138,7 +121,7 @@ class DropTest : public QObject {
     acceptDrops(h);
     h.txtCont.setText(u"algo");
 
-    dropOn(h.txtCont, {file("vacio.txt", "")});
+    testing::dropFilesOn(h.txtCont, {file("vacio.txt", "")});
 
     QVERIFY(h.text().empty());
     QVERIFY(h.state().pageText[0].empty());
@@ -154,7 +137,7 @@ class DropTest : public QObject {
     EditorHarness h;
     acceptDrops(h);
 
-    dropOn(h.txtCont, {files::savePath(dir_.path(), saved.docFile)});
+    testing::dropFilesOn(h.txtCont, {files::savePath(dir_.path(), saved.docFile)});
 
     QCOMPARE(h.text(), page);
   }
@@ -182,7 +165,7 @@ class DropTest : public QObject {
     for (int n = 1; n < openPages; ++n) editing::eNewTab(h.editor);
     const int firstNumber = h.currentNumber();
 
-    dropOn(h.txtCont, {path});
+    testing::dropFilesOn(h.txtCont, {path});
 
     QCOMPARE(h.state().tabLast + 1, pagesAfter);
     QCOMPARE(h.messages.shown(), limit ? std::vector{kLimit} : std::vector<toolkit::Message>{});

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "test_support/seed.h"
+
 namespace tallybird::files {
 namespace {
 
@@ -57,17 +59,17 @@ struct GatherCase {
 // Names the case in test listings.
 void PrintTo(const GatherCase& c, std::ostream* os) { *os << c.name; }
 
-class GatherDrop : public testing::TestWithParam<GatherCase> {};
+class GatherDropShould : public ::testing::TestWithParam<GatherCase> {};
 
-TEST_P(GatherDrop, GivesTheLinesJoinedByCrLf) {
+TEST_P(GatherDropShould, giveTheLinesJoinedByCrLf) {
   EXPECT_EQ(gather(GetParam().files), GetParam().text);
   // Byte by byte: sequences and line ends cut between reads give the same text.
   EXPECT_EQ(gather(GetParam().files, kAll, 1), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    LineEnds, GatherDrop,
-    testing::Values(
+    LineEnds, GatherDropShould,
+    ::testing::Values(
         GatherCase{"CrLfWithFinalLineEnd", {"a\r\nb\r\n"}, u"a\r\nb"},
         GatherCase{"CrLfWithoutFinalLineEnd", {"a\r\nb"}, u"a\r\nb"},
         GatherCase{"TwoFinalLineEndsLeaveOne", {"a\r\n\r\n"}, u"a\r\n"},
@@ -80,11 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         GatherCase{"FilesJoinWithNothingBetween", {"x\r\ny\r\n", "z\r\nw"}, u"x\r\nyz\r\nw"},
         GatherCase{"EmptyFileAmongOthersAddsNothing", {"a\n", "", "b"}, u"ab"},
         GatherCase{"CrAtTheEndOfOneFileLfAtTheStartOfTheNext", {"a\r", "\nb"}, u"a\r\nb"}),
-    [](const testing::TestParamInfo<GatherCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<GatherCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
-    Encodings, GatherDrop,
-    testing::Values(
+    Encodings, GatherDropShould,
+    ::testing::Values(
         GatherCase{"Utf8",
                    {"\xC3\xB1"
                     "and\xC3\xBA \xE2\x82\xAC\n"},
@@ -111,12 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
         GatherCase{"BeyondU10FFFFIsNotUtf8", {"\xF4\x90\x80\x80"}, u"\u00F4\u0090\u20AC\u20AC"},
         GatherCase{"SequenceCutByTheEndIsNotUtf8", {"a\xC3"}, u"a\u00C3"},
         GatherCase{"ByteOrderMarkDecidesUtf8EvenForInvalidBytes", {"\xEF\xBB\xBF\xF1"}, u"\uFFFD"}),
-    [](const testing::TestParamInfo<GatherCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<GatherCase>& info) { return info.param.name; });
 
 // Pages saved in Windows-1252 with CR LF, and UTF-8 files from elsewhere.
 INSTANTIATE_TEST_SUITE_P(
-    SavedPagesAndOtherFiles, GatherDrop,
-    testing::Values(
+    SavedPagesAndOtherFiles, GatherDropShould,
+    ::testing::Values(
         // Valid UTF-8 by chance (U+0245), but a character Windows-1252 lacks below U+0800.
         GatherCase{"SavedPageWithAnAccentBeforeAnEllipsis",
                    {"NO S\xC9\x85 dijo\r\n"},
@@ -137,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
         GatherCase{"OnlyTheLastLineEndCounts", {"S\xC9\x85\r\nx"}, u"S\u0245\r\nx"},
         GatherCase{"Utf8WrittenAsWindows1252ReadsAsUtf8", {"caf\xC3\xA9\r\n"}, u"caf\u00E9"},
         GatherCase{"ByteOrderMarkWithCrLf", {"\xEF\xBB\xBF\xCE\xBA\r\n"}, u"\u03BA"}),
-    [](const testing::TestParamInfo<GatherCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<GatherCase>& info) { return info.param.name; });
 
-TEST(EncodingRule, TheStartOfAFileIsDecidedAsIfMoreFollowed) {
+TEST(EncodingRuleShould, decideTheStartOfAFileAsIfMoreFollowed) {
   struct Case {
     std::string bytes;
     Encoding whole;
@@ -165,12 +167,8 @@ TEST(EncodingRule, TheStartOfAFileIsDecidedAsIfMoreFollowed) {
 }
 
 // Any bytes, in chunks of any sizes, give the text that the whole file at once gives.
-TEST(GatherDrop, ChunksOfAnySizeGiveWhatTheWholeFileGives) {
-  const unsigned seed = std::getenv("TALLYBIRD_SEED") != nullptr
-                            ? static_cast<unsigned>(std::atoi(std::getenv("TALLYBIRD_SEED")))
-                            : 20261222u;
-  std::cout << "seed " << seed << " (replay with TALLYBIRD_SEED=" << seed << ")\n";
-  std::mt19937 random(seed);
+TEST(GatherDropShould, giveForChunksOfAnySizeWhatTheWholeFileGives) {
+  std::mt19937 random(tallybird::testing::testSeed(20261222u));
   // Bytes that make and break UTF-8 sequences and line ends often.
   const std::string alphabet =
       "a \r\n\x80\x85\xA9\xBF\xC2\xC3\xC9\xCE\xDA\xE0\xE2\xED\xEF\xBB\xF0\xF4\x9F\x90\xFF";
@@ -193,7 +191,7 @@ TEST(GatherDrop, ChunksOfAnySizeGiveWhatTheWholeFileGives) {
 }
 
 // Valid UTF-8 is judged without decoding it; the judgement is the one its decoding gives.
-TEST(EncodingRule, JudgesValidUtf8AsItsDecodingWould) {
+TEST(EncodingRuleShould, judgeValidUtf8AsItsDecodingWould) {
   std::mt19937 random(20261222u);
   // Code points from every length of sequence, many of them two-byte ones around Windows-1252.
   const std::u32string points =
@@ -224,14 +222,14 @@ TEST(EncodingRule, JudgesValidUtf8AsItsDecodingWould) {
   }
 }
 
-TEST(GatherDrop, ABadByteFarIntoTheFileStillDecidesTheEncoding) {
+TEST(GatherDropShould, letABadByteFarIntoTheFileDecideTheEncoding) {
   const std::string bytes = "\xC3\xB1" + std::string(200000, 'a') + "\xFF";
   const std::u16string text = gather({bytes});
   ASSERT_EQ(text.size(), 200003u);
   EXPECT_EQ(text.substr(0, 2), u"\u00C3\u00B1");
 }
 
-TEST(GatherDrop, KeepsExactlyTheStartOfTheWholeText) {
+TEST(GatherDropShould, keepExactlyTheStartOfTheWholeText) {
   const std::vector<std::string> files = {"a\r\nb\n\nc\rd\r\n", "\xC3\xB1\r",
                                           "\n\xF0\x9F\x98\x80z"};
   const std::u16string whole = gather(files);
@@ -241,7 +239,7 @@ TEST(GatherDrop, KeepsExactlyTheStartOfTheWholeText) {
   }
 }
 
-TEST(GatherDrop, ALineEndAtTheCutStaysInTheText) {
+TEST(GatherDropShould, keepALineEndAtTheCutInTheText) {
   // The CR LF that ends the kept part is no final line end: more of the file follows.
   EXPECT_EQ(gather({"abc\r\ndef"}, 5), u"abc\r\n");
   EXPECT_EQ(gather({"abc\ndef"}, 4), u"abc\r");

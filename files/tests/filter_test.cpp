@@ -17,9 +17,9 @@ struct FilterCase {
 // Names the case in test listings.
 void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
 
-class FileNameFilter : public testing::TestWithParam<FilterCase> {};
+class FileNameFilterShould : public ::testing::TestWithParam<FilterCase> {};
 
-TEST_P(FileNameFilter, MakesTheDocumentNameSafeForAFileName) {
+TEST_P(FileNameFilterShould, makeTheDocumentNameSafeForAFileName) {
   EditorState state;
   state.docName = GetParam().docName;
   eFiltro(state);
@@ -28,17 +28,17 @@ TEST_P(FileNameFilter, MakesTheDocumentNameSafeForAFileName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, FileNameFilter,
-    testing::Values(FilterCase{"Plain", u"Hola", u"Hola"},
-                    FilterCase{"SlashAndColon", u"a/b:c", u"a-b.c"},
-                    FilterCase{"QuestionMark", u"Qu\u00E9?", u"Qu\u00E9\u00BF"},
-                    FilterCase{"DoubleQuoteBecomesTwoApostrophes", u"\"cita\"", u"''cita''"},
-                    FilterCase{"EveryReplacedCharacter", u"\\/:*?\"<>|", u"--.x\u00BF''()-"},
-                    FilterCase{"EveryOccurrence", u"a//b??", u"a--b\u00BF\u00BF"},
-                    FilterCase{"ControlCharactersPassThrough", u"a\tb\x01", u"a\tb\x01"},
-                    FilterCase{"OthersUntouched", u"\u00BFQu\u00E9 tal!'.",
-                               u"\u00BFQu\u00E9 tal!'."}),
-    [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
+    Cases, FileNameFilterShould,
+    ::testing::Values(FilterCase{"Plain", u"Hola", u"Hola"},
+                      FilterCase{"SlashAndColon", u"a/b:c", u"a-b.c"},
+                      FilterCase{"QuestionMark", u"Qu\u00E9?", u"Qu\u00E9\u00BF"},
+                      FilterCase{"DoubleQuoteBecomesTwoApostrophes", u"\"cita\"", u"''cita''"},
+                      FilterCase{"EveryReplacedCharacter", u"\\/:*?\"<>|", u"--.x\u00BF''()-"},
+                      FilterCase{"EveryOccurrence", u"a//b??", u"a--b\u00BF\u00BF"},
+                      FilterCase{"ControlCharactersPassThrough", u"a\tb\x01", u"a\tb\x01"},
+                      FilterCase{"OthersUntouched", u"\u00BFQu\u00E9 tal!'.",
+                                 u"\u00BFQu\u00E9 tal!'."}),
+    [](const ::testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tallybird::files

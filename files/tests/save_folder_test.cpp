@@ -38,27 +38,27 @@ bool allowed(const QString&) { return true; }
 bool refused(const QString&) { return false; }
 
 // A user of its own: a fresh home, and desktop settings that are not the machine's.
-class SaveFolderChoice : public testing::Test {
+class SaveFolderChoiceShould : public ::testing::Test {
  protected:
   QTemporaryDir home_;
   ScopedVariable homeVariable_{"HOME", QFile::encodeName(home_.path())};
   ScopedVariable configVariable_{"XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(".config"))};
 };
 
-TEST_F(SaveFolderChoice, KeepsTheProgramsFolderWhereTheUserMayCreateFiles) {
+TEST_F(SaveFolderChoiceShould, keepTheProgramsFolderWhereTheUserMayCreateFiles) {
   const SaveFolder folder = chooseSaveFolder("/opt/tallybird", allowed);
   EXPECT_EQ(folder.path, "/opt/tallybird");
   EXPECT_FALSE(folder.makeOnSave);
 }
 
-TEST_F(SaveFolderChoice, OtherwiseTakesTallybirdInTheDocumentsFolderToBeMadeOnSave) {
+TEST_F(SaveFolderChoiceShould, otherwiseTakeTallybirdInTheDocumentsFolderToBeMadeOnSave) {
   const SaveFolder folder = chooseSaveFolder("/usr/bin", refused);
   EXPECT_EQ(folder.path, home_.filePath("Documents/Tallybird"));
   EXPECT_TRUE(folder.makeOnSave);
   EXPECT_FALSE(QFileInfo::exists(folder.path));
 }
 
-TEST_F(SaveFolderChoice, FollowsTheDocumentsFolderTheDesktopNames) {
+TEST_F(SaveFolderChoiceShould, followTheDocumentsFolderTheDesktopNames) {
   ASSERT_TRUE(QDir(home_.path()).mkpath(".config"));
   QFile dirs(home_.filePath(".config/user-dirs.dirs"));
   ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
@@ -67,7 +67,7 @@ TEST_F(SaveFolderChoice, FollowsTheDocumentsFolderTheDesktopNames) {
   EXPECT_EQ(chooseSaveFolder("/usr/bin", refused).path, home_.filePath("Documentos/Tallybird"));
 }
 
-TEST(MayCreateFilesIn, AnExistingFolderOnly) {
+TEST(MayCreateFilesInShould, acceptAnExistingFolderOnly) {
   QTemporaryDir dir;
   QFile file(dir.filePath("nota.txt"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -76,7 +76,7 @@ TEST(MayCreateFilesIn, AnExistingFolderOnly) {
   EXPECT_FALSE(mayCreateFilesIn(file.fileName()));
 }
 
-TEST(MayCreateFilesIn, NotAFolderWithoutWritePermission) {
+TEST(MayCreateFilesInShould, refuseAFolderWithoutWritePermission) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere, whatever the permission bits";
   QTemporaryDir dir;
   ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
@@ -84,7 +84,7 @@ TEST(MayCreateFilesIn, NotAFolderWithoutWritePermission) {
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TEST(MakeForSave, MakesOnlyAFolderMeantToBeMadeWithTheFoldersAboveIt) {
+TEST(MakeForSaveShould, makeOnlyAFolderMeantToBeMadeWithTheFoldersAboveIt) {
   QTemporaryDir dir;
   makeForSave({dir.filePath("Documents/Tallybird"), true});
   EXPECT_TRUE(QFileInfo(dir.filePath("Documents/Tallybird")).isDir());

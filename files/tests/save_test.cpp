@@ -20,10 +20,13 @@
 #include "core/editor_state.h"
 #include "files/save.h"
 #include "files/tests/save_loop.h"
+#include "test_support/seed.h"
+#include "test_support/toolkit.h"
 #include "toolkit/message_box.h"
 
 using namespace tallybird;
 using files::SaveResult;
+using testing::u;
 using toolkit::Message;
 using toolkit::MsgAnswer;
 using toolkit::MsgButtons;
@@ -39,8 +42,6 @@ const QString kQuestion =
 const QString kFailure = QStringLiteral("No se pudo guardar el documento.");
 const Message kAsked{kQuestion, MsgIcon::Question, MsgButtons::YesNo};
 const Message kFailed{kFailure, MsgIcon::None, MsgButtons::Ok};
-
-std::u16string u16(const QString& s) { return s.toStdU16String(); }
 
 QByteArray readBytes(const QString& path) {
   QFile file(path);
@@ -183,7 +184,7 @@ class SaveTest : public QObject {
     QFETCH(QByteArray, bytes);
     ScriptedMessages boxes;
     EditorState state;
-    state.docName = u16(docName);
+    state.docName = u(docName);
 
     QCOMPARE(files::eSave(state, text, folder(), &owner_), SaveResult::Written);
 
@@ -233,7 +234,7 @@ class SaveTest : public QObject {
     boxes.answer(answer);
     EditorState state;
     state.docName = u"Hola";
-    state.lastSaved = u16(lastSaved);
+    state.lastSaved = u(lastSaved);
 
     const SaveResult result = files::eSave(state, u"Hola", folder(), &owner_);
 
@@ -241,7 +242,7 @@ class SaveTest : public QObject {
     if (asked) QCOMPARE(boxes.owners()[0], &owner_);
     QCOMPARE(result, written ? SaveResult::Written : SaveResult::NotWritten);
     QCOMPARE(readBytes(path), written ? QByteArray("Hola\r\n") : before);
-    QCOMPARE(state.lastSaved, written ? std::u16string(u"Hola") : u16(lastSaved));
+    QCOMPARE(state.lastSaved, written ? std::u16string(u"Hola") : u(lastSaved));
     QCOMPARE(state.saveExists, fileExists);
     QCOMPARE(state.saveOverwrite, fileExists && (answer == MsgAnswer::Yes || !asked));
     QCOMPARE(entries(folder()), QStringList{"Hola.txt"});
@@ -413,7 +414,7 @@ class SaveTest : public QObject {
     QCOMPARE(nativeName(name).size(), bytes);
     ScriptedMessages boxes;
     EditorState state;
-    state.docName = u16(docName);
+    state.docName = u(docName);
 
     QCOMPARE(files::eSave(state, u"primera", folder(), &owner_), SaveResult::Written);
     QCOMPARE(files::eSave(state, u"segunda", folder(), &owner_), SaveResult::Written);
@@ -480,11 +481,7 @@ class SaveTest : public QObject {
   }
 
   void savesKilledAtAnyMomentShouldLeaveACompleteFileAndNoTemporary() {
-    const quint32 seed = qEnvironmentVariableIsSet("TALLYBIRD_SEED")
-                             ? static_cast<quint32>(qEnvironmentVariableIntValue("TALLYBIRD_SEED"))
-                             : 20261222u;
-    qInfo("seed %u (replay with TALLYBIRD_SEED=%u)", seed, seed);
-    QRandomGenerator random(seed);
+    QRandomGenerator random(testing::testSeed(20261222u));
     const QString path = QDir(folder()).filePath("Hola.txt");
     for (int kill = 0; kill < 40; ++kill) {
       QProcess saver;

@@ -17,19 +17,16 @@
 #include <QUrl>
 #include <memory>
 
+#include "test_support/toolkit.h"
 #include "toolkit/text_box.h"
 
+using tallybird::testing::q;
+using tallybird::testing::u;
 using tallybird::toolkit::Rgb;
 using tallybird::toolkit::ScrollBarColours;
 using tallybird::toolkit::TextBox;
 
 namespace {
-
-QString q(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u16string u(const QString& text) { return text.toStdU16String(); }
 
 // Units a box holds before its own paste goes to the overlong-paste handler.
 constexpr std::size_t kLongest = 10000;

@@ -361,7 +361,7 @@ class EstandCommandsTest : public QObject {
     QVERIFY(c.lblTitle.isVisible());
     QCOMPARE(c.lblTitle.text(), QString("INSTRUCCIONES DE USO"));
     QVERIFY(c.txtHelp.isVisible());
-    QCOMPARE(qs(c.txtHelp.text()), qs(text));
+    QCOMPARE(q(c.txtHelp.text()), q(text));
     QVERIFY(c.lblAbout.isVisible());
     QCOMPARE(c.lblAbout.text(), QString("Acerca del programa"));
   }
@@ -485,8 +485,8 @@ class EstandCommandsTest : public QObject {
 
     QVERIFY(window.controls().txtCont.text().empty());
     QVERIFY(state.pageText[state.tabCurrent].empty());
-    QCOMPARE(qs(state.pageText[other]), QString("uno"));
-    QCOMPARE(qs(state.docName), QString("Nuevo"));
+    QCOMPARE(q(state.pageText[other]), QString("uno"));
+    QCOMPARE(q(state.docName), QString("Nuevo"));
     QVERIFY(!toolbarOpen(window));
   }
 
@@ -603,7 +603,7 @@ class EstandCommandsTest : public QObject {
 
     pressAndReleaseOnThePage(window, pressed, mouse);
 
-    QCOMPARE(qs(c.txtCont.text()), QString("Hola mundo"));
+    QCOMPARE(q(c.txtCont.text()), QString("Hola mundo"));
     QVERIFY(toolbarOpen(window));
     QCOMPARE(c.frmeHelp.isVisible(), help);
     QVERIFY(!c.mnuMain.isVisible());
@@ -738,7 +738,7 @@ class EstandCommandsTest : public QObject {
     QCOMPARE(c.mnuMain.isVisible(), menu);
     if (menu) QCOMPARE(c.mnuMain.pos(), caret);
     c.mnuMain.hide();
-    QCOMPARE(qs(c.txtCont.text()), QString("Hola"));
+    QCOMPARE(q(c.txtCont.text()), QString("Hola"));
     QVERIFY(window.findChildren<QMenu*>().size() == 1);  // no context menu of the box
   }
 
@@ -766,7 +766,7 @@ class EstandCommandsTest : public QObject {
     QVERIFY(shown.active);
     EstandControls& c = shown.window.controls();
     QTest::keyClick(&c.txtCont, Qt::Key_Tab);
-    QCOMPARE(qs(c.txtCont.text()), QString("\t"));
+    QCOMPARE(q(c.txtCont.text()), QString("\t"));
     QCOMPARE(QApplication::focusWidget(), &c.txtCont);
 
     QTest::keyClick(&c.txtCont, Qt::Key_F1);
@@ -776,12 +776,12 @@ class EstandCommandsTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), &c.txtCont);
     QTest::keyClick(&c.txtCont, Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), &c.txtHelp);
-    QCOMPARE(qs(c.txtCont.text()), QString("\t"));
+    QCOMPARE(q(c.txtCont.text()), QString("\t"));
 
     QTest::keyClick(&c.txtHelp, Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), &c.txtCont);
     QTest::keyClick(&c.txtCont, Qt::Key_Tab);
-    QCOMPARE(qs(c.txtCont.text()), QString("\t\t"));
+    QCOMPARE(q(c.txtCont.text()), QString("\t\t"));
   }
 
   void everyButtonShouldBeNamedByItsTrimmedTooltip_data() {

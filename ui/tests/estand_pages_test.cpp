@@ -29,7 +29,7 @@ QStringList shownTabCaptions(FrmEstand& window) {
   QStringList captions;
   for (int slot = kLastSlot; slot >= 0; --slot) {
     toolkit::Label& tab = *window.controls().lblTab[slot];
-    if (tab.isVisibleTo(&window)) captions << qs(tab.caption());
+    if (tab.isVisibleTo(&window)) captions << q(tab.caption());
   }
   return captions;
 }
@@ -67,7 +67,7 @@ class EstandPagesTest : public QObject {
     QVERIFY(runPendingTick(window));
     QVERIFY(!window.controls().frmeCount.isVisibleTo(&window));
     QCOMPARE(window.editor().state.pagesCounted, 3);
-    QCOMPARE(qs(window.controls().lblCont[0]->caption()), QStringLiteral("5,000"));
+    QCOMPARE(q(window.controls().lblCont[0]->caption()), QStringLiteral("5,000"));
     QVERIFY(window.controls().lblCont[3]->toolTip().startsWith("  TOTAL  |  25,000  CARACTER(ES)"));
     QVERIFY(window.controls().lblSign[0]->toolTip().startsWith("  PÁGINA 3  |  5,000  CARACTERES"));
   }

@@ -11,6 +11,7 @@
 // number of steps (the long run: TALLYBIRD_STEPS=100000).
 #include <QTest>
 
+#include "test_support/seed.h"
 #include "ui/tests/random_run.h"
 
 using namespace tallybird::ui::testing;
@@ -28,15 +29,11 @@ class EstandRandomRunTest : public QObject {
   void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
   void aRandomRunShouldShowWhatTheModelSaysAfterEveryStep() {
-    const unsigned seed =
-        qEnvironmentVariableIsSet("TALLYBIRD_SEED")
-            ? static_cast<unsigned>(qEnvironmentVariableIntValue("TALLYBIRD_SEED"))
-            : kSeed;
+    const unsigned seed = tallybird::testing::testSeed(kSeed);
     const int steps = qEnvironmentVariableIsSet("TALLYBIRD_STEPS")
                           ? qEnvironmentVariableIntValue("TALLYBIRD_STEPS")
                           : kSteps;
-    qInfo("seed %u, %d steps (replay with TALLYBIRD_SEED=%u TALLYBIRD_STEPS=%d)", seed, steps, seed,
-          steps);
+    qInfo("%d steps (TALLYBIRD_STEPS=%d replays as many)", steps, steps);
     RandomRun run(seed);
     QVERIFY(run.ready());
     for (int step = 1; step <= steps; ++step) {

@@ -76,8 +76,8 @@ class FrmEstandTest : public QObject {
     Label& name = label(window, "lblSign" + QString::number(kind));
     QCOMPARE(cont.text(), count);
     QCOMPARE(name.text(), sign);
-    QCOMPARE(cont.toolTip(), qs(kEmptyTotalsTip));
-    QCOMPARE(name.toolTip(), qs(kEmptyPageTip));
+    QCOMPARE(cont.toolTip(), q(kEmptyTotalsTip));
+    QCOMPARE(name.toolTip(), q(kEmptyPageTip));
     QCOMPARE(cont.foreColor(), (toolkit::Rgb{250, 250, 250}));
     QCOMPARE(name.foreColor(), (toolkit::Rgb{250, 250, 250}));
     // The labels melt into the bar.
@@ -286,7 +286,7 @@ class FrmEstandTest : public QObject {
     QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&sign);
     QVERIFY(access != nullptr);
     QCOMPARE(access->text(QAccessible::Name), QString("  RENGLÓN"));
-    QCOMPARE(access->text(QAccessible::Description), qs(kEmptyPageTip));
+    QCOMPARE(access->text(QAccessible::Description), q(kEmptyPageTip));
   }
 
   void showCountersShouldCopyTheCounterViewIntoTheBar() {
@@ -400,7 +400,7 @@ class FrmEstandTest : public QObject {
 
     dropFilesOn(page, {file.fileName()});
 
-    QCOMPARE(qs(page.text()), QString("uno dos\r\ntres"));
+    QCOMPARE(q(page.text()), QString("uno dos\r\ntres"));
     QCOMPARE(window.windowTitle(), QString("Tallybird | uno"));
   }
 

@@ -118,7 +118,7 @@ void RandomRun::paste() {
   const std::u16string text =
       chance(5) ? std::u16string() : randomText(random_, randomLength(random_), true);
   log("Ctrl+V of " + describe(text) + QString(" at %1").arg(model_.caret));
-  QGuiApplication::clipboard()->setText(qs(text));
+  QGuiApplication::clipboard()->setText(q(text));
   model_.setClipboard(text);
   QTest::keyClick(&window_.controls().txtCont, Qt::Key_V, Qt::ControlModifier);
   model_.ctrl(CtrlKey::Letter, 'V');
@@ -180,7 +180,7 @@ void RandomRun::removeSavedFiles() {
     last = std::next(first);
   }
   log(QString("%1 saved files removed").arg(std::distance(first, last)));
-  for (auto f = first; f != last; ++f) QDir(saveFolder_.path()).remove(qs(f->first));
+  for (auto f = first; f != last; ++f) QDir(saveFolder_.path()).remove(q(f->first));
   model_.files.erase(first, last);
 }
 

@@ -20,7 +20,7 @@ QString differs(const QString& what, const QString& shown, const QString& expect
 }
 
 QString excerpt(std::u16string_view text) {
-  QString shown = qs(text.substr(0, 60));
+  QString shown = q(text.substr(0, 60));
   shown.replace("\r", "\\r").replace("\n", "\\n").replace("\t", "\\t");
   return QString("\"%1\"%2 (%3 characters)")
       .arg(shown, text.size() > 60 ? "..." : "")
@@ -102,12 +102,12 @@ RandomRun::Snapshot RandomRun::windowSnapshot() {
   for (int slot = 0; slot < kPageSlots; ++slot) {
     const toolkit::Label& tab = *c.lblTab[slot];
     seen.emplace_back(QString("tab %1").arg(slot),
-                      tab.isVisibleTo(&window_) ? tabLook(qs(tab.caption()), tab.backColor(),
+                      tab.isVisibleTo(&window_) ? tabLook(q(tab.caption()), tab.backColor(),
                                                           tab.foreColor(), slot == state.tabCurrent)
                                                 : "hidden");
-    seen.emplace_back(QString("the text of slot %1").arg(slot), qs(state.pageText[slot]));
+    seen.emplace_back(QString("the text of slot %1").arg(slot), q(state.pageText[slot]));
   }
-  seen.emplace_back("the page on screen", qs(c.txtCont.text()));
+  seen.emplace_back("the page on screen", q(c.txtCont.text()));
   seen.emplace_back("the page's colour", rgb(c.txtCont.backColor()));
   seen.emplace_back("the caret", caretText(c.txtCont.selStart(), c.txtCont.selLength()));
   seen.emplace_back("the title", window_.windowTitle());
@@ -120,9 +120,9 @@ RandomRun::Snapshot RandomRun::windowSnapshot() {
     const toolkit::Label& count = *c.lblCont[k];
     const toolkit::Label& name = *c.lblSign[k];
     seen.emplace_back(QString("counter %1").arg(k),
-                      counterLook(qs(count.caption()), qs(name.caption()), count.foreColor()));
+                      counterLook(q(count.caption()), q(name.caption()), count.foreColor()));
     seen.emplace_back(QString("the tooltips of counter %1").arg(k),
-                      qs(name.toolTipText()) + " / " + qs(count.toolTipText()));
+                      q(name.toolTipText()) + " / " + q(count.toolTipText()));
   }
   seen.emplace_back("the toolbar, the help panel and the menu button",
                     panelsLook(c.frmeTools.isVisibleTo(&window_), c.frmeHelp.isVisibleTo(&window_),
@@ -146,12 +146,12 @@ RandomRun::Snapshot RandomRun::modelSnapshot() const {
                                     model_.currentTabText, current)
                           : "hidden");
     says.emplace_back(QString("the text of slot %1").arg(slot),
-                      slot < count ? qs(model_.pages[count - 1 - slot]) : QString());
+                      slot < count ? q(model_.pages[count - 1 - slot]) : QString());
   }
-  says.emplace_back("the page on screen", qs(model_.text()));
+  says.emplace_back("the page on screen", q(model_.text()));
   says.emplace_back("the page's colour", rgb(paper));
   says.emplace_back("the caret", caretText(model_.caret, model_.selection));
-  says.emplace_back("the title", qs(model_.caption));
+  says.emplace_back("the title", q(model_.caption));
   QStringList boxes;
   for (std::size_t i = checkedBoxes_; i < model_.messages.size(); ++i) {
     boxes << boxText(model_.messages[i]);
@@ -160,10 +160,9 @@ RandomRun::Snapshot RandomRun::modelSnapshot() const {
   const std::array<std::u16string, 6> counts = model_.countCaptions();
   const std::array<std::u16string, 6> names = model_.signCaptions();
   const toolkit::Rgb colour = model_.currentPageLong() ? kCountersOfALongPage : kCounters;
-  const QString tips = qs(model_.pageTip()) + " / " + qs(model_.totalsTip());
+  const QString tips = q(model_.pageTip()) + " / " + q(model_.totalsTip());
   for (int k = 0; k < kCountKinds; ++k) {
-    says.emplace_back(QString("counter %1").arg(k),
-                      counterLook(qs(counts[k]), qs(names[k]), colour));
+    says.emplace_back(QString("counter %1").arg(k), counterLook(q(counts[k]), q(names[k]), colour));
     says.emplace_back(QString("the tooltips of counter %1").arg(k), tips);
   }
   says.emplace_back("the toolbar, the help panel and the menu button",
@@ -180,7 +179,7 @@ QString RandomRun::folderDifference() {
   }
   QStringList expected;
   for (const auto& [name, bytes] : model_.files) {
-    expected << QString("%1 (%2 bytes)").arg(qs(name)).arg(bytes.size());
+    expected << QString("%1 (%2 bytes)").arg(q(name)).arg(bytes.size());
   }
   names.sort();
   expected.sort();
@@ -189,10 +188,10 @@ QString RandomRun::folderDifference() {
   for (const auto& [name, bytes] : model_.files) {
     const auto known = filesChecked_.find(name);
     if (known != filesChecked_.end() && known->second == bytes) continue;
-    QFile file(folder.filePath(qs(name)));
-    if (!file.open(QIODevice::ReadOnly)) return "cannot read " + qs(name);
+    QFile file(folder.filePath(q(name)));
+    if (!file.open(QIODevice::ReadOnly)) return "cannot read " + q(name);
     if (file.readAll() != QByteArray::fromStdString(bytes)) {
-      return "the bytes of " + qs(name) + " differ from the page saved";
+      return "the bytes of " + q(name) + " differ from the page saved";
     }
   }
   filesChecked_ = model_.files;

@@ -1,11 +1,9 @@
 // The random run's mouse gestures: on the tabs, on the command buttons, and files dropped.
 #include <QDir>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QTest>
-#include <QUrl>
 #include <array>
 
+#include "test_support/toolkit.h"
 #include "ui/tests/random_run.h"
 #include "ui/tests/random_texts.h"
 
@@ -74,11 +72,11 @@ void RandomRun::tool() {
 void RandomRun::drop() {
   const int count = 1 + static_cast<int>(below(3));
   std::vector<std::string> contents;
-  QList<QUrl> urls;
+  QStringList paths;
   bool readable = true;
   for (int n = 0; n < count; ++n) {
     if (chance(4)) {
-      urls << QUrl::fromLocalFile(QDir(dropFolder_.path()).filePath("carpeta"));
+      paths << QDir(dropFolder_.path()).filePath("carpeta");
       readable = false;
       continue;
     }
@@ -91,17 +89,10 @@ void RandomRun::drop() {
             static_cast<qint64>(contents.back().size())) {
       qFatal("cannot write the dropped file %s", qPrintable(path));
     }
-    urls << QUrl::fromLocalFile(path);
+    paths << path;
   }
   log(QString("drop %1 files%2").arg(count).arg(readable ? "" : ", one a folder"));
-  QMimeData data;
-  data.setUrls(urls);
-  QWidget& viewport = *window_.controls().txtCont.viewport();
-  const QPoint at(20, 20);
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&viewport, &enter);
-  QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&viewport, &dropped);
+  tallybird::testing::dropFilesOn(window_.controls().txtCont, paths);
   model_.drop(contents, readable);
 }
 

@@ -61,7 +61,7 @@ std::string randomFile(std::mt19937& random, std::size_t length) {
 }
 
 QString describe(std::u16string_view text) {
-  QString shown = qs(text.substr(0, 24));
+  QString shown = q(text.substr(0, 24));
   shown.replace("\r", "\\r").replace("\n", "\\n").replace("\t", "\\t");
   return QString("\"%1\"%2 (%3)").arg(shown, text.size() > 24 ? "..." : "").arg(text.size());
 }
