@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/peak_memory.h"
+#include "core/page_split.h"
 #include "files/drop.h"
 
 namespace {
@@ -20,11 +21,11 @@ namespace {
 using tallybird::bench::peakResidentKiB;
 using tallybird::bench::resetPeakResident;
 
-constexpr std::size_t kKeep = 90001;                 // characters a drop onto an empty window keeps
-constexpr qint64 kBytesRead = 2 * 64 * 1024;         // bytes the drop reads to keep them
-constexpr qint64 kTextFileBytes = qint64{64} << 20;  // bytes of each text file
-constexpr qint64 kSparseBytes = qint64{2} << 30;     // bytes of the sparse file
-constexpr int kParagraphBytes = 600;                 // bytes between paragraph breaks
+constexpr std::size_t kKeep = tallybird::kPlaceableLength;  // characters an empty window keeps
+constexpr qint64 kBytesRead = 2 * 64 * 1024;                // bytes the drop reads to keep them
+constexpr qint64 kTextFileBytes = qint64{64} << 20;         // bytes of each text file
+constexpr qint64 kSparseBytes = qint64{2} << 30;            // bytes of the sparse file
+constexpr int kParagraphBytes = 600;                        // bytes between paragraph breaks
 
 QString inFolder(const QString& name) {
   static QTemporaryDir dir;

@@ -1,12 +1,20 @@
-// A locale for the tests: Latin-1 upper-casing and a separator chosen by the test.
+// What the core's tests share: a locale of their own, and the page size the examples of the
+// page rules are given for.
 #pragma once
 
 #include <string>
 
+#include "core/editor_state.h"
 #include "core/text_locale.h"
 
 namespace tallybird::testing {
 
+// The examples of the page rules are given for pages of 10,000 characters; their tests keep
+// those figures and are skipped for pages of another size.
+inline constexpr bool kExamplePageSize = kPageLimit == 10000;
+inline constexpr const char* kOtherPageSize = "the example is given for pages of 10,000 characters";
+
+// A locale for the tests: Latin-1 upper-casing and a separator chosen by the test.
 class FixedLocale : public TextLocale {
  public:
   explicit FixedLocale(std::u16string separator = u",") : separator_(std::move(separator)) {}

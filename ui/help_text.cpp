@@ -3,13 +3,21 @@
 #include <array>
 #include <string_view>
 
+#include "core/editor_state.h"
+#include "core/number_text.h"
+
 namespace tallybird::ui {
 namespace {
 
-constexpr std::array<std::u16string_view, 9> kParagraphs{
-    u"* Puede escribir lo que quiera y tanto como quiera, pero cuando supere los "
-    u"10,000 caracteres se abrirá una nueva pestaña con el mismo límite para continuar "
-    u"escribiendo.",
+// The first paragraph names the page limit between these two parts, its digits grouped by a
+// comma.
+constexpr std::u16string_view kLimitBefore =
+    u"* Puede escribir lo que quiera y tanto como quiera, pero cuando supere los ";
+constexpr std::u16string_view kLimitAfter =
+    u" caracteres se abrirá una nueva pestaña con el mismo límite para continuar escribiendo.";
+
+// The paragraphs after the first.
+constexpr auto kParagraphs = std::to_array<std::u16string_view>({
     u"* Para abrir una nueva pestaña de manera manual haga doble clic sobre la pestaña "
     u"actual, la pestaña nueva se abrirá del lado derecho de la pestaña actual. "
     u"También puede repetir este movimiento con Ctrl + ‘+’.",
@@ -33,7 +41,7 @@ constexpr std::array<std::u16string_view, 9> kParagraphs{
     u"* Para visualizar el total de todos los valores de cada pestaña, posicione el "
     u"cursor sobre los números de cualquier contador y se visualizarán en una "
     u"etiqueta.",
-};
+});
 
 constexpr std::u16string_view kParagraphBreak = u"\r\n\r\n";
 constexpr std::u16string_view kStoredEnd = u"\r\n";
@@ -41,11 +49,9 @@ constexpr std::u16string_view kStoredEnd = u"\r\n";
 }  // namespace
 
 std::u16string storedHelpText() {
-  std::u16string text;
-  for (std::size_t i = 0; i < kParagraphs.size(); ++i) {
-    if (i > 0) text.append(kParagraphBreak);
-    text.append(kParagraphs[i]);
-  }
+  std::u16string text(kLimitBefore);
+  text.append(numberText(kPageLimit, u",")).append(kLimitAfter);
+  for (std::u16string_view paragraph : kParagraphs) text.append(kParagraphBreak).append(paragraph);
   text.append(kStoredEnd);
   return text;
 }

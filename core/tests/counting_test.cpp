@@ -30,6 +30,7 @@ std::u16string repeat(std::u16string_view piece, int times) {
 class CountTextShould : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountTextShould, giveTheRowOfThePage) {
+  if (GetParam().text.size() > kPageLimit) GTEST_SKIP() << testing::kOtherPageSize;
   const FixedLocale locale;
   EXPECT_EQ(countText(GetParam().text, locale), GetParam().row);
 }

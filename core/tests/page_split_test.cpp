@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "test_support/core.h"
+
 namespace tallybird {
 namespace {
 
@@ -36,6 +38,7 @@ std::u16string sample(std::size_t length) {
 }
 
 TEST(SplitOverlongShould, fillNewPagesRightOfTheCurrentOneAndLeaveTheLastPieceOnScreen) {
+  if (!testing::kExamplePageSize) GTEST_SKIP() << testing::kOtherPageSize;
   EditorState s = openPages(3, 2);
   const std::u16string text = sample(25000);
 
@@ -58,6 +61,7 @@ TEST(SplitOverlongShould, fillNewPagesRightOfTheCurrentOneAndLeaveTheLastPieceOn
 }
 
 TEST(SplitOverlongShould, fillWhatTheNineSlotsTakeAndDropTheRest) {
+  if (!testing::kExamplePageSize) GTEST_SKIP() << testing::kOtherPageSize;
   EditorState s = openPages(8, 8);
   const std::u16string text = sample(25000);
 
@@ -73,16 +77,16 @@ TEST(SplitOverlongShould, fillWhatTheNineSlotsTakeAndDropTheRest) {
 TEST(SplitOverlongShould, keepASurrogatePairTogetherByEndingThePageOneUnitEarlier) {
   EditorState s = openPages(1, 1);
   const std::u16string emoji = u"\U0001F600";
-  const std::u16string text = std::u16string(9999, u'x') + emoji + emoji;
+  const std::u16string text = std::u16string(kPageLimit - 1, u'x') + emoji + emoji;
 
   const PageSplit split = splitOverlong(s, text);
 
-  EXPECT_EQ(s.pageText[1], std::u16string(9999, u'x'));
+  EXPECT_EQ(s.pageText[1], std::u16string(kPageLimit - 1, u'x'));
   EXPECT_EQ(split.shown, emoji + emoji);
 }
 
 TEST(SplitOverlongShould, nameTheWindowAfterTheFirstPieceOnlyFromThePageCaptionedOne) {
-  const std::u16string text = u"Primera palabra " + sample(20000);
+  const std::u16string text = u"Primera palabra " + sample(2 * kPageLimit);
   EditorState first = openPages(2, 1);
   EXPECT_EQ(splitOverlong(first, text).caption, u"Tallybird | Primera");
   EditorState second = openPages(2, 2);

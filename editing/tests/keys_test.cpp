@@ -232,11 +232,11 @@ class KeysTest : public QObject {
 
   void aPasteBeyondThePageShouldSplitItAndEndAtTheShownPage() {
     EditorHarness h;
-    QGuiApplication::clipboard()->setText(QString(15000, QLatin1Char('x')));
+    QGuiApplication::clipboard()->setText(QString(kPageLimit + kPageLimit / 2, QLatin1Char('x')));
     QTest::keyClick(&h.txtCont, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(h.state().tabLast, 1);
-    QCOMPARE(h.text().size(), std::size_t{5000});
-    QCOMPARE(h.txtCont.selStart(), 5000);
+    QCOMPARE(h.text().size(), std::size_t{kPageLimit / 2});
+    QCOMPARE(h.txtCont.selStart(), kPageLimit / 2);
   }
 
   // Copy and paste have Ctrl commands of the same effect; undo, redo, cut and select all none.

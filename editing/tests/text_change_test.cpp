@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <random>
 
+#include "core/number_text.h"
 #include "editing/page_ops.h"
 #include "nested_split.h"
 #include "test_support/editing.h"
@@ -248,6 +249,7 @@ class TextChangeTest : public QObject {
     QTest::newRow("ninety thousand") << 90000 << 9;
   }
   void aTextOfLengthShouldFillPages() {
+    if (!tallybird::testing::kExamplePageSize) QSKIP(tallybird::testing::kOtherPageSize);
     QFETCH(int, length);
     QFETCH(int, pages);
     EditorHarness h;
@@ -261,6 +263,7 @@ class TextChangeTest : public QObject {
   }
 
   void pastingIntoPageTwoOfThreeShouldFlowIntoNewPagesRightOfIt() {
+    if (!tallybird::testing::kExamplePageSize) QSKIP(tallybird::testing::kOtherPageSize);
     EditorHarness h;
     h.openPages(std::vector<std::u16string>(3, u""), 2);
     h.state().pageText[h.state().tabLast] = u"uno";
@@ -280,6 +283,7 @@ class TextChangeTest : public QObject {
   }
 
   void typingIntoAFullPageShouldMoveItsLastCharacterToANewPage() {
+    if (!tallybird::testing::kExamplePageSize) QSKIP(tallybird::testing::kOtherPageSize);
     EditorHarness h;
     const std::u16string full = sample(10000);
     h.txtCont.setText(full);
@@ -294,6 +298,7 @@ class TextChangeTest : public QObject {
   }
 
   void aLineBreakAcrossTheLimitShouldEndOnePageAndStartTheNext() {
+    if (!tallybird::testing::kExamplePageSize) QSKIP(tallybird::testing::kOtherPageSize);
     EditorHarness h;
     const std::u16string text = std::u16string(9999, u'x') + u"\r\n" + u"fin";
     h.txtCont.setText(text);
@@ -305,6 +310,7 @@ class TextChangeTest : public QObject {
   }
 
   void typingIntoAFullNinthPageShouldSayTheLimitOnceAndDropTheOverflow() {
+    if (!tallybird::testing::kExamplePageSize) QSKIP(tallybird::testing::kOtherPageSize);
     EditorHarness h;
     const std::u16string full = sample(10000);
     h.openPages(std::vector<std::u16string>(9, full), 5);
@@ -320,6 +326,7 @@ class TextChangeTest : public QObject {
   }
 
   void anOverlongTextOnTheEighthPageShouldFillTheNinthAndDropTheRest() {
+    if (!tallybird::testing::kExamplePageSize) QSKIP(tallybird::testing::kOtherPageSize);
     EditorHarness h;
     h.openPages(std::vector<std::u16string>(8, u"p"), 8);
     const std::u16string text = sample(25000);
@@ -335,11 +342,11 @@ class TextChangeTest : public QObject {
 
   void anEmojiAcrossTheLimitShouldStayWholeOnTheNextPage() {
     EditorHarness h;
-    const std::u16string text = std::u16string(9999, u'x') + u"\U0001F600" + u"fin";
+    const std::u16string text = std::u16string(kPageLimit - 1, u'x') + u"\U0001F600" + u"fin";
     h.txtCont.setText(text);
     const auto pages = h.pagesFromLeft();
     QCOMPARE(pages.size(), std::size_t{2});
-    QVERIFY(pages[0] == std::u16string(9999, u'x'));
+    QVERIFY(pages[0] == std::u16string(kPageLimit - 1, u'x'));
     QVERIFY(pages[1] == u"\U0001F600fin");
   }
 
@@ -350,7 +357,8 @@ class TextChangeTest : public QObject {
     QObject::connect(h.txtCont.document(), &QTextDocument::contentsChanged, [&] {
       longestShown = std::max(longestShown, h.txtCont.document()->characterCount());
     });
-    QGuiApplication::clipboard()->setText(QString::fromStdU16String(sample(95000)));
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdU16String(sample(kPageSlots * kPageLimit + kPageLimit / 2)));
     QTest::keyClick(&h.txtCont, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(longestShown, kPageLimit + 1);  // the document counts its closing break
@@ -376,12 +384,14 @@ class TextChangeTest : public QObject {
 
   void theTickAfterASplitShouldCountEveryNewPage() {
     EditorHarness h;
-    h.txtCont.setText(sample(25000));
+    const int length = 2 * kPageLimit + kPageLimit / 2;
+    h.txtCont.setText(sample(length));
     h.tick();
     QCOMPARE(h.state().pagesCounted, 3);
-    QCOMPARE(h.state().pageStats[2][0], 10000);
-    QCOMPARE(h.state().pageStats[0][0], 5000);
-    QVERIFY(h.editor.view.contToolTip[0].starts_with(u"  TOTAL  |  25,000  CARACTER(ES)"));
+    QCOMPARE(h.state().pageStats[2][0], kPageLimit);
+    QCOMPARE(h.state().pageStats[0][0], kPageLimit / 2);
+    QVERIFY(h.editor.view.contToolTip[0].starts_with(u"  TOTAL  |  " + numberText(length, u",") +
+                                                     u"  CARACTER(ES)"));
   }
 };
 

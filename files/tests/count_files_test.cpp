@@ -112,7 +112,7 @@ TEST_F(CountFileShould, giveTheWindowsCountsOfAnyPage) {
     const QString path = file(encodeCp1252(text));
     const std::optional<std::u16string> page = readDroppedFiles({path}, kAll);
     ASSERT_TRUE(page.has_value());
-    if (page->size() > 10000) continue;  // lone line ends became CR LF: more than a page
+    if (page->size() > kPageLimit) continue;  // lone line ends became CR LF: more than a page
     ++onePage;
     EXPECT_EQ(countFile(path, locale_), widen(countText(*page, locale_))) << round;
   }

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/editor_state.h"
+#include "core/page_split.h"
 #include "files/code_page.h"
 #include "files/drop.h"
 #include "files/save.h"
@@ -97,7 +98,7 @@ TEST_F(ReadDroppedFilesShould, keepOfALargeFileTheStartOfWhatAWholeReadGives) {
   ASSERT_TRUE(whole);
   ASSERT_GT(whole->size(), 400000u);
 
-  for (const std::size_t keep : {std::size_t{10001}, std::size_t{90001}}) {
+  for (const std::size_t keep : {std::size_t{kPageLimit + 1}, kPlaceableLength}) {
     const auto kept = readDroppedFiles({big, file("after.txt", "after")}, keep);
     ASSERT_TRUE(kept);
     EXPECT_EQ(*kept, whole->substr(0, keep));
@@ -107,9 +108,9 @@ TEST_F(ReadDroppedFilesShould, keepOfALargeFileTheStartOfWhatAWholeReadGives) {
 TEST_F(ReadDroppedFilesShould, decideTheEncodingFromThePartThatIsRead) {
   // Valid UTF-8 up to a byte far beyond what the pages take.
   const QString big = file("big.txt", "\xC3\xB1" + QByteArray(300000, 'a') + "\xFF");
-  const auto kept = readDroppedFiles({big}, 10001);
+  const auto kept = readDroppedFiles({big}, kPageLimit + 1);
   ASSERT_TRUE(kept);
-  EXPECT_EQ(*kept, u"\u00F1" + std::u16string(10000, u'a'));
+  EXPECT_EQ(*kept, u"\u00F1" + std::u16string(kPageLimit, u'a'));
 }
 
 // Files that would take long to read whole, or that stat as regular files yet never end:
@@ -121,7 +122,7 @@ TEST_F(ReadDroppedFilesShould, giveTheKeptTextOfHugeAndEndlessFilesWithoutReadin
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_TRUE(f.resize(qint64{2} << 30));  // 2 GiB of zero bytes, taking no disk
   }
-  constexpr std::size_t keep = 90001;
+  constexpr std::size_t keep = kPlaceableLength;
   for (const QString& path : {sparse, QStringLiteral("/proc/self/pagemap")}) {
     const auto text = readDroppedFiles({path}, keep);
     ASSERT_TRUE(text) << path.toStdString();
@@ -183,12 +184,12 @@ TEST_F(ReadDroppedFilesShould, giveASavedPageBackTheSameUnlessItHoldsUtf8Written
 
 TEST(DropKeepShould, beOneMoreThanTheCurrentPageAndTheFreeSlotsHold) {
   EditorState state;
-  EXPECT_EQ(dropKeep(state), 90001u);
+  EXPECT_EQ(dropKeep(state), kPageSlots * kPageLimit + 1u);
   state.tabLast = 3;
   state.tabCurrent = 1;
-  EXPECT_EQ(dropKeep(state), 60001u);
+  EXPECT_EQ(dropKeep(state), 6 * kPageLimit + 1u);
   state.tabLast = kLastSlot;
-  EXPECT_EQ(dropKeep(state), 10001u);
+  EXPECT_EQ(dropKeep(state), kPageLimit + 1u);
 }
 
 }  // namespace

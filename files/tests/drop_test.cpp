@@ -147,11 +147,13 @@ class DropTest : public QObject {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("pagesAfter");
     QTest::addColumn<bool>("limit");
-    QTest::newRow("25,000 on one page") << 1 << 25000 << 3 << false;
-    QTest::newRow("90,000 fill the nine pages") << 1 << 90000 << 9 << false;
-    QTest::newRow("100,000 on one page") << 1 << 100000 << 9 << true;
-    QTest::newRow("25,000 with eight pages open") << 8 << 25000 << 9 << true;
-    QTest::newRow("a huge file") << 1 << 3000000 << 9 << true;
+    const int half = kPageLimit / 2;
+    QTest::newRow("two and a half pages on one page") << 1 << 2 * kPageLimit + half << 3 << false;
+    QTest::newRow("nine full pages") << 1 << kPageSlots * kPageLimit << 9 << false;
+    QTest::newRow("ten pages on one page") << 1 << 10 * kPageLimit << 9 << true;
+    QTest::newRow("two and a half pages with eight pages open")
+        << 8 << 2 * kPageLimit + half << 9 << true;
+    QTest::newRow("a huge file") << 1 << 300 * kPageLimit << 9 << true;
   }
   void aLongDropShouldFlowIntoPagesAsFarAsTheyGo() {
     QFETCH(int, openPages);

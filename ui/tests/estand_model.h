@@ -28,9 +28,9 @@ enum class CtrlKey { Plus, KeypadPlus, Delete, KeypadSeparator, Tab, Letter };
 
 class EstandModel {
  public:
-  static constexpr int kPages = 9;
-  static constexpr std::size_t kPageLimit = 10000;  // characters
-  static constexpr std::size_t kLongPage = 2000;    // characters; longer ones show "CONTANDO..."
+  static constexpr int kPages = kPageSlots;
+  static constexpr std::size_t kPageLimit = tallybird::kPageLimit;  // characters
+  static constexpr std::size_t kLongPage = 2000;  // characters; longer ones show "CONTANDO..."
 
   EstandModel();
 

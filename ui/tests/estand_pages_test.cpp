@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "core/number_text.h"
 #include "test_support/ui.h"
 #include "toolkit/message_box.h"
 
@@ -59,17 +60,21 @@ class EstandPagesTest : public QObject {
   void aLongPasteShouldFlowIntoNumberedTabsAndTheTotals() {
     FrmEstand window;
     window.show();
-    QGuiApplication::clipboard()->setText(QString(25000, QLatin1Char('x')));
+    const int length = 2 * kPageLimit + kPageLimit / 2;
+    QGuiApplication::clipboard()->setText(QString(length, QLatin1Char('x')));
     QTest::keyClick(&window.controls().txtCont, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(shownTabCaptions(window), (QStringList{"1", "2", "3"}));
-    QCOMPARE(window.controls().txtCont.text().size(), std::size_t{5000});
+    QCOMPARE(window.controls().txtCont.text().size(), std::size_t{kPageLimit / 2});
     QVERIFY(window.controls().frmeCount.isVisibleTo(&window));
     QVERIFY(runPendingTick(window));
     QVERIFY(!window.controls().frmeCount.isVisibleTo(&window));
     QCOMPARE(window.editor().state.pagesCounted, 3);
-    QCOMPARE(q(window.controls().lblCont[0]->caption()), QStringLiteral("5,000"));
-    QVERIFY(window.controls().lblCont[3]->toolTip().startsWith("  TOTAL  |  25,000  CARACTER(ES)"));
-    QVERIFY(window.controls().lblSign[0]->toolTip().startsWith("  PÁGINA 3  |  5,000  CARACTERES"));
+    const QString half = q(numberText(kPageLimit / 2, u","));
+    QCOMPARE(q(window.controls().lblCont[0]->caption()), half);
+    QVERIFY(window.controls().lblCont[3]->toolTip().startsWith(
+        "  TOTAL  |  " + q(numberText(length, u",")) + "  CARACTER(ES)"));
+    QVERIFY(window.controls().lblSign[0]->toolTip().startsWith("  PÁGINA 3  |  " + half +
+                                                               "  CARACTERES"));
   }
 
   void clickingATabShouldShowItsPageAndLightIt() {

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "core/global.h"
+#include "core/number_text.h"
 #include "editing/recount.h"
 #include "test_support/ui.h"
 #include "toolkit/message_box.h"
@@ -136,6 +137,9 @@ class FrmEstandTest : public QObject {
     FrmEstand window;
     const std::u16string& help = control<TextBox>(window, "txtHelp").text();
     QVERIFY(help.starts_with(u"* Puede escribir lo que quiera"));
+    // The page limit, its digits grouped by a comma: "10,000".
+    QVERIFY(help.find(u"supere los " + numberText(kPageLimit, u",") + u" caracteres se abrirá") !=
+            std::u16string::npos);
     QVERIFY(help.ends_with(u"y se visualizarán en una etiqueta."));
     QVERIFY(help.find(u"Ctrl + ‘+’.") != std::u16string::npos);
     QVERIFY(help.find(u"sitio web \r\nLumoverde.") != std::u16string::npos);

@@ -36,9 +36,10 @@ std::size_t randomLength(std::mt19937& random) {
   const unsigned roll = random() % 100;
   if (roll < 60) return 1 + random() % 60;
   if (roll < 80) return 60 + random() % 3000;
-  if (roll < 88) return 9990 + random() % 20;
-  if (roll < 96) return 10001 + random() % 25000;
-  return 85000 + random() % 25000;
+  // Around a full page, up to two and a half pages more, around nine pages.
+  if (roll < 88) return kPageLimit - 10 + random() % 20;
+  if (roll < 96) return kPageLimit + 1 + random() % (2 * kPageLimit + kPageLimit / 2);
+  return kPageLimit * 17 / 2 + random() % (2 * kPageLimit + kPageLimit / 2);
 }
 
 std::string randomFile(std::mt19937& random, std::size_t length) {
