@@ -21,8 +21,8 @@ using tallybird::bench::peakResidentKiB;
 using tallybird::bench::resetPeakResident;
 using tallybird::ui::FrmEstand;
 
-constexpr int kNearlyFullPage = 9999;  // characters
-constexpr int kNinePages = 90000;      // characters
+constexpr int kNearlyFullPage = tallybird::kPageLimit - 1;                 // characters
+constexpr int kNinePages = tallybird::kPageSlots * tallybird::kPageLimit;  // characters
 
 std::u16string prose(int length) {
   const std::u16string words = u"la pequeña ciudad de Peñíscola escribió 1234 páginas ";
