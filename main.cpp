@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tallybird: the command line, the application object and the splash window, which opens the
 // first editor.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counting a 100 MB file from a terminal: `tallybird --contar` beside `wc -mwl`, both run as
 // programs on the same file by turns, on prose in paragraphs (CR LF every 60 to 80 characters)
 // and on one long line. The counters give each program's wall time, its peak resident memory

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What counting costs, next to a loop that only sums the units of the same text: a page of
 // each shape by each path, the tick after a split, and a long text streamed in chunks.
 

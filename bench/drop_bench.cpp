@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a drop costs to read: the text a drop onto an empty window keeps (90,001 characters)
 // from a file of paragraphs, a file of one long line, a sparse file of 2 GiB, and
 // /proc/self/pagemap, which stats as a regular file and reads on for terabytes. Each is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A benchmark that times ours and a reference by turns, so that both run on the same machine
 // at the same moment: its time is ours, its counters the reference's time and ours over it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The process's peak resident memory, which a benchmark resets before what it measures.
 #pragma once
 

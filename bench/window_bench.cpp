@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What typing and pasting cost in the real editor window, on the offscreen platform: one
 // keystroke on a nearly full page, from the key event to the counters the tick refreshes, next
 // to the same keystroke in a bare QPlainTextEdit; and a paste of nine full pages.

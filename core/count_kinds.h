@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The counts a page is counted in, and what the counters bar calls each of them. Each table has
 // one row a kind, in CountKind order; a new kind is a new row in each.
 #pragma once

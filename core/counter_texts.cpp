@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/counter_texts.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the counters bar, rebuilt from the statistics table after every count.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counting one page: the six counts and the refresh of the counters bar that follows.
 #pragma once
 

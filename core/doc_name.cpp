@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/doc_name.h"
 
 #include "core/surrogates.h"

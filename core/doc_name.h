@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document name taken from the page on screen, and the window caption that shows it.
 #pragma once
 

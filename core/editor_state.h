@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The record each editor window owns: its nine pages, their statistics and the flags through
 // which the window's handlers talk to each other; and the counter texts the window shows.
 #pragma once

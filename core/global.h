@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one flag all editor windows of the process share.
 #pragma once
 

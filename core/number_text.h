@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counts as the user reads them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/page_split.h"
 
 #include "core/doc_name.h"

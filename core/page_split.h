@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Spreading a text longer than a page over new pages, worked out on the text alone.
 #pragma once
 

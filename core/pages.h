@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bookkeeping of the nine page slots: inserting, deleting, numbering.
 #pragma once
 

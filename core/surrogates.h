@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a text may be cut without splitting a character in two.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pieces counting is made of, shared by the scalar path and the vector paths.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The vector paths of counting: SSE2, which every x86-64 has, and AVX2, chosen at run time.
 // Each group of 64 units is packed to bytes (a unit from 0x100 on becomes 0xFF, one from
 // 0x8000 on 0x00, neither of which any test below takes), classified 16 or 32 bytes at a time

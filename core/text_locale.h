@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What counting takes from the platform: the upper-case mapping and the thousands separator.
 #pragma once
 

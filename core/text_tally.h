@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counting a text of any length, fed in chunks: the six counts of a page, in 64-bit counters.
 #pragma once
 

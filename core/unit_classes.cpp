@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/unit_classes.h"
 
 #include "core/text_locale.h"

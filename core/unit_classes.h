@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The class every 16-bit unit counts in, worked out once from a locale's upper-case mapping.
 #pragma once
 

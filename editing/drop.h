@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text files dropped onto the text box replace the page on screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One editor window's editing context: its state, its counter texts, the controls editing
 // works on and what it asks of the window and the other subsystems.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editing/keys.h"
 
 #include "core/page_split.h"

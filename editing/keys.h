@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text box's keys: page moves at the edges of the text, the page's Ctrl commands, and the
 // keys the window gives commands of.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editing/page_ops.h"
 
 #include "core/doc_name.h"

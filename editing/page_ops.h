@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inserting, deleting and showing pages, applied to the tabs and the text box.
 #pragma once
 

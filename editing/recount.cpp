@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editing/recount.h"
 
 #include "core/counting.h"

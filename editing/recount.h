@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The deferred recount: the tick of the window's 10 ms timer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colours of the tab strip.
 #pragma once
 

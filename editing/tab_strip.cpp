@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editing/tab_strip.h"
 
 #include "editing/page_ops.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse on the tabs: click shows a page, right click deletes it, double click inserts one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editing/text_change.h"
 
 #include "core/counter_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What follows every change of the text box's text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editing/wiring.h"
 
 #include "core/page_split.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where editing meets the window's controls: every connection of the text box, its keys and its
 // drops, the tabs and the recount timer to the editing handlers.
 #pragma once

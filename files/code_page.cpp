@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/code_page.h"
 
 #include <algorithm>

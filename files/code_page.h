@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows-1252, the 8-bit code page of saved pages and of dropped files that are not UTF-8.
 #pragma once
 

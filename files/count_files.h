@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counting whole files from a terminal: each file is read as its drop reads it (its encoding and
 // its line ends) but whole, with no page limit, and in chunks, so memory stays flat whatever
 // the file's size.

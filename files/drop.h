@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the text files dropped onto the text box.
 #pragma once
 

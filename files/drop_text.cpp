@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/drop_text.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text a drop gathers from its files: which encoding a file is read in, its decoding, and
 // its lines joined. Each part takes a file's bytes in chunks of any size and gives the same
 // result as for the whole file at once.

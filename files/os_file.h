@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operating system calls behind saving and dropping files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing the page on screen on the default printer.
 #pragma once
 

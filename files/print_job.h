@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Handing a laid-out print job to the print system, and its answer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving the page on screen as "<document name>.txt" in the program's folder.
 #pragma once
 

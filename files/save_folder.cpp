@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/save_folder.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where pages are saved: the program's folder when the user may create files there, as when it
 // runs from its build or an unpacked folder; otherwise, as when it is installed under /usr, a
 // folder "Tallybird" in the user's documents folder, made by the first save.

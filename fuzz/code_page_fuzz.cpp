@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows-1252 both ways, on any bytes and any text: every byte decodes to its character of the
 // code page, every character of the code page encodes back to its byte, and every other
 // character (a surrogate pair counting as one) encodes to "?".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Counting a page, on any text of up to a page: countText gives the row the definitions give,
 // transcribed step by step in the test support, with the C library's full Unicode upper-casing
 // as the platform's mapping (so ı, ſ and ÿ upper-case outside Latin-1).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns a fuzzer's bytes into 16-bit text that reaches every unit while staying mostly readable:
 // bytes below 0x80 and from 0x90 up are the character of the same number (so a Latin-1 file is
 // a seed as it stands), and the bytes 0x80..0x8F lead a unit from further away.

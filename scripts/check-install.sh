@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks Tallybird as a user gets it, from the release build (cmake --preset release and
 # cmake --build --preset release first): the tree `cmake --install` makes in a temporary
 # prefix, and the .deb that `cpack --preset deb` makes, unpacked. In both trees the desktop

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzz preset and runs every fuzz target for a fixed time, each from its seed corpus
 # in fuzz/corpus/<target>/ (read only) and its own working corpus in build/fuzz/corpus/.
 # Fails when any target finds something: a broken property, a crash or a sanitizer report. The

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs, with apt-get, the Debian 12 packages Tallybird needs to build, run and test,
 # and only those that are missing. Works as root and, for a normal user, through sudo.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds Tallybird optimised (the release preset) and starts the editor.
 # The tests keep their own debug build (scripts/test.sh).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes a PDF printer the default printer, so the printing tests print through a real CUPS
 # scheduler: starts cupsd when it is not running, adds the queue "Tallybird-PDF" (cups-pdf) and
 # makes it the default. Its PDFs land in the folder below, which the tests read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the core's tests share: a locale of their own, and the page size the examples of the
 // page rules are given for.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The six counts of a page exactly as they are defined, step by step and with no shortcut, for
 // checking the real counting against: every character upper-cased and put in the first class
 // it passes; the words by trimming the blanks, turning each CR LF into a blank, cutting at every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editing context on real controls, loaded as a fresh window loads, with every hook and
 // message box recorded (message boxes answer Yes or Ok).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the files tests share: a folder of the test's own for the files it writes, and running a
 // command-line tool.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seed of a randomised test: fixed, so that every run is the same, and printed, so that a
 // run can be replayed; TALLYBIRD_SEED runs another one.
 #pragma once

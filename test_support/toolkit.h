@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the Qt tests of every layer share: texts between the program's 16-bit units and Qt's,
 // colours as QCOMPARE prints them, and files dropped on a text box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window tests share: finding controls by name, the open editor windows, running a
 // pending recount, counting program ends and resizing a window's client area as the desktop
 // would.

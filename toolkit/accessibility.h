@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What screen readers make of our controls: labels as push buttons and page tabs whose actions
 // are their mouse gestures, and panels whose controls read in screen order.
 #pragma once

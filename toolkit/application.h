@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program sets up once on the application object.
 #pragma once
 

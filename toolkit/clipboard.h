@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's text on the system clipboard, with the line ends other programs expect.
 #pragma once
 

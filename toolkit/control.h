@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Geometry in twips for our controls: positions relative to the container's client area,
 // 15 twips to a logical pixel (Qt does the high-DPI scaling).
 #pragma once

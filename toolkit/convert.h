@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Conversions between the layer's value types (UTF-16 texts, Rgb) and Qt's.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed border of a form. Qt's window flags cannot ask an X11 window manager for a border
 // without a title bar (no title bar means no border at all there, and every function of the
 // window), so on X11 the form states its Motif hints itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fonts by the names the window design uses, falling back to the desktop's sans-serif.
 #pragma once
 

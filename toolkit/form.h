@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A top-level window with classic geometry: outer Left, Top, Width, Height and the client
 // size ScaleWidth, ScaleHeight, all in twips.
 #pragma once

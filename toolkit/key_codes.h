@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt key events as classic virtual key codes, shift bits and character codes.
 #pragma once
 

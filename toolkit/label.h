@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A label used as caption, counter, button or tab, with the mouse events of a classic label.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A straight line between two points of its container, in twips; the widget covers the
 // points' bounding box and draws the line in it.
 #pragma once

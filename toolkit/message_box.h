@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Modal message boxes, titled "Tallybird", all through one seam that tests can answer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A borderless panel that fills its box with its back colour and shows no caption. Screen
 // readers read its controls row by row from the top, each row from the left.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour type of the toolkit's controls.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The multi-line text box. It owns its text as 16-bit units exactly as set or typed: a typed
 // line break is CR LF, a lone CR or LF set from code stays lone, U+00A0 and tabs stay. Every
 // edit of the widget is mapped onto that text; it is never read back from the widget.

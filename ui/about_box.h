@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The about box: a modal dialog with a title, a text and an icon, through one seam that tests
 // can answer.
 #pragma once

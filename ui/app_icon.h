@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's icon: four tally strokes crossed by a fifth on a blue tile. Its images are the
 // same files the installed launcher shows, compiled into the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/command_buttons.h"
 
 #include <QColor>

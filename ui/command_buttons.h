@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the command buttons show what they do: the symbol captions of the toolbar as icons from
 // the desktop's theme (or our own drawings where it has none), and each button's tooltip,
 // trimmed, as the name screen readers read.

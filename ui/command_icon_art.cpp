@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/command_icon_art.h"
 
 #include <QPainter>

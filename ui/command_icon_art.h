@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our own drawings of the toolbar's icons, for desktops whose theme has none of their meaning.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's command line: options that answer in the terminal and end the program, and
 // files that go into the first window's page as their drop would.
 #pragma once

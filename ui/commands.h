@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands of an editor window: one row each, naming the button that shows it, how the
 // button looks, the menu item that runs it, its keys and the function that runs it. The
 // toolbar, the tab strip's menu button, the popup menu, the help panel's button and the keys

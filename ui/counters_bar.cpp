@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/counters_bar.h"
 
 #include <cmath>

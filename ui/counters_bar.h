@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The counters bar: a number and a name for each count kind on a strip centred in the bar,
 // which ends where the tabs begin.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/design.h"
 
 #include <QApplication>

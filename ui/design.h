@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers that give controls their design values: a label's whole look in one record, the
 // stacking of siblings, and the system colours of the desktop.
 #pragma once

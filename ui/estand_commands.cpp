@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands of an editor window, one row each, and the keys that reach them from the page
 // and the help text.
 #include <QCursor>

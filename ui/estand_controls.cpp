@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/estand_controls.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls of an editor window, each by its name. The writing area gets its design values
 // here (place, size, colours, font, stacking order); the window's parts design the rest.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout pass that fits an editor window's controls to its client size.
 #include "ui/frm_estand.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor window: the page, its counters bar, the tab strip, the ruler and the hidden
 // toolbar and help panel. Every window is independent; only the colour flag is shared.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/frm_inicio.h"
 
 #include "ui/app_icon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The splash window: the maker's and the product's names over a growing progress line. On its
 // 21st tick it opens the default editor window and closes; its "x" ends the program.
 #pragma once

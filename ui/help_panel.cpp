@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/help_panel.h"
 
 #include "ui/command_buttons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help panel: the instructions under their title, and the button of the about box. While
 // it is open the menu button is its close button.
 #pragma once

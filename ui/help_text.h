@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The instructions the help panel shows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tab strip's controls: the nine page tabs and, at their right end, the menu button.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ending the program at once: every window goes, nothing is asked and nothing is saved.
 // One seam, so that tests can see the end without losing their own process.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform's text rules for counting, taken from Qt.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/schemes.h"
 
 #include "core/global.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The light and dark colour schemes of the writing area, and the procedures that paint them.
 // Which scheme is meant is the program-wide flag mdlGlobal::darkMode; painting is per window.
 #pragma once

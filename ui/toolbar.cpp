@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/toolbar.h"
 
 #include <QAction>

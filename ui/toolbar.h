@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolbar and the popup menu: the command buttons (the six of the hidden toolbar and the
 // menu button on the tab strip), how they look while pressed, and the commands they run.
 #pragma once

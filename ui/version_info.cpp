@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/version_info.h"
 
 namespace tallybird::ui {

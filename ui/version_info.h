@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's version information, which the about box shows. The version numbers come
 // from the build's project version.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/counting.h"
 
 #include <gtest/gtest.h>

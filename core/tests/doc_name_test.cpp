@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/doc_name.h"
 
 #include <gtest/gtest.h>

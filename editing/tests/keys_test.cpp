@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editing/keys.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The change handling as the nested procedure states it, kept as the reference the page split
 // must equal: every piece is set into the text box, whose change handling runs again inside,
 // sharing overflowText with the run that started the split.

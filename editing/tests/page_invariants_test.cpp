@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long random run of page gestures, typing and pastes, checking after every step what must
 // always hold of the pages. The seed is fixed and printed; TALLYBIRD_SEED runs another one.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "editing/page_ops.h"
 
 #include <QtTest>

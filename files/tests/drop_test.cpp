@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files dropped on the real text box, with editing's change handling storing and splitting
 // the text.
 #include <QApplication>

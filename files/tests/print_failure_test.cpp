@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing with no print system to reach: this program points the CUPS client at a server
 // that does not exist, so there is no default printer.
 #include <QPrinterInfo>

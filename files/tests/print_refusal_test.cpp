@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing on a default queue that refuses the job. This program adds a PDF queue of its own
 // and makes it its default through PRINTER, so that rejecting or stopping that queue disturbs
 // no other program printing meanwhile. The queue holds every job it takes, so nothing of this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints through the real print system: the default printer must be the PDF queue that
 // scripts/setup-print-queue.sh adds, whose PDFs are read back with poppler-utils.
 #include <QApplication>

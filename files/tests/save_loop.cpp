@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves two pages by turns as Hola.txt in the folder it is given, until it is killed.
 #include <QString>
 #include <string>

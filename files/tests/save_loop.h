@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the save loop program writes, for the test that kills it.
 #pragma once
 

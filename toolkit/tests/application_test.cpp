@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application set-up: the name "Tallybird", the desktop entry's name, Qt's own widget
 // texts in Spanish and windows laid out left to right.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's text on the system clipboard: copied unit for unit with LF line ends, pasted back
 // with CR LF ones.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Geometry in twips: what is set reads back exactly, the widget gets the rounded pixels, and a
 // negative size is refused without touching the control.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Design fonts: a family the system has is used as named; one it lacks becomes the desktop's
 // own font, keeping the size and weight of the design.
 #include <QFontDatabase>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Top-level windows: outer and client geometry in twips, the screen's size, fitting and
 // centring on it, the fixed border, the caption and back colour, and when resized() tells the
 // layout to run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt key events as the classic codes the key handlers match on: virtual key codes, shift bits
 // and the character a key types.
 #include <QKeyEvent>

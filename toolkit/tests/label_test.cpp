@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Labels as buttons and tabs: the order of their mouse events, a press ended away from the
 // label, their two back styles, what screen readers get of them, and that they never take the
 // keyboard focus.

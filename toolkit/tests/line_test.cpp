@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines: the widget covers the bounding box of the two points (at least the thickness), draws
 // the line in its colour and nothing else, and lets clicks through to what lies below.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The message seam: the real box the program shows (title, icon, Spanish buttons, answer, timers
 // ticking behind it) and the scripted handler other tests answer boxes with.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Borderless panels: the back colour fills the whole box, edges included, and it reaches the
 // children that do not paint their own; screen readers read the children in screen order.
 #include <QAccessible>

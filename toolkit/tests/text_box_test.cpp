@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text box on the real widget: its text in 16-bit units with every kind of line break kept,
 // the user's edits mapped onto it, the change signal, the key handlers and dropped files.
 #include <QAbstractTextDocumentLayout>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real about dialog, answered by clicking its button or pressing Escape as a user would.
 #include <QApplication>
 #include <QDeadlineTimer>

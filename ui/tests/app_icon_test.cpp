@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's icon: the very images the launcher installs, in every window.
 #include <QTest>
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icons of the toolbar's symbol buttons: the desktop theme's icon where it has one, our own
 // drawing where it has none, and either way something that reads on the dark toolbar.
 #include <QDir>

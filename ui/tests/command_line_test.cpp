@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: what each kind of arguments answers, and the real program answering help
 // and version with no display at all.
 #include <QDir>

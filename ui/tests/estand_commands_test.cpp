@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The commands of the editor window, driven with the mouse, the keyboard and a screen reader
 // as a user would: the toolbar and its menu button, the popup menu, the help panel and the
 // about box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout pass of the editor window: where each control goes for a client size, where a
 // refused size ends the pass, and the counters-bar rule.
 #include <QTest>

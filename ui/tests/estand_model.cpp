@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/tests/estand_model.h"
 
 #include <algorithm>

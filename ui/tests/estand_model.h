@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small model of one editor window, written from what the user is promised rather than from
 // the code: its pages, the page on screen, the caret, the title, the counters, the toolbar,
 // the messages it shows and the files it saves. The random run drives the real window and this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The model's commands: the toolbar and its menu button, the recount's tick, the boxes, saving
 // and what the counters show.
 #include "ui/commands.h"

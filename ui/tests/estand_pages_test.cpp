@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pages in the real editor window: the tab gestures and the page split as a user meets them,
 // with the tab strip, the counters bar and the totals following.
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long random run of the real editor window, offscreen, against a small model of what its
 // user is promised: typing, Backspace, pastes of every size, Ctrl commands, the arrows at the
 // edges of a page, tab clicks, double and right clicks, the toolbar, drops and saves. After

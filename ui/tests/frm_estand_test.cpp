@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editor window as it opens: its Load step, its controls, its hooks and new windows.
 #include <QAccessible>
 #include <QPointer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The splash window: its look, the growing line, the editor opening on the 21st tick with the
 // files named at start in its page, and its "x" ending the program. Ticks are driven by hand,
 // never by the clock.

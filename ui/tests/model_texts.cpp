@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/tests/model_texts.h"
 
 #include <QChar>

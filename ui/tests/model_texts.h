@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts the editor window model derives, each written from its definition: the document
 // name, the saved file's name and bytes, the clipboard's and a drop's line ends, and what the
 // counters bar shows.

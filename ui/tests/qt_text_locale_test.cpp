@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The platform's text rules as counting sees them through Qt.
 #include <QTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/tests/random_run.h"
 
 #include <QClipboard>

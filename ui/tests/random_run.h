@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One random run: a real editor window, shown offscreen and saving to a folder of its own, and
 // the model, driven with the same gestures. Each step picks a gesture, gives it to both, runs
 // the window's pending recount as the idle event loop would, then compares what the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the random run compares after each step: every page and tab, the caret, the title, the
 // boxes shown, the counters, the toolbar and help panel, the colours and the saved files.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The random run's mouse gestures: on the tabs, on the command buttons, and files dropped.
 #include <QDir>
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the random run types, pastes and drops.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The light and dark schemes on real editor windows, and the one flag they share.
 #include <QScrollBar>
 #include <QTest>
