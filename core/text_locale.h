@@ -24,7 +24,8 @@ class TextLocale {
 
   // The class of every unit under upper(), worked out on first use and kept.
   const UnitClasses& unitClasses() const {
-    std::call_once(classified_, [this] { classes_ = classifyUnits(*this); });
+    std::call_once(classified_,
+                   [this] { classes_ = classifyUnits([this](char16_t c) { return upper(c); }); });
     return *classes_;
   }
 

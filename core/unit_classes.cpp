@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/unit_classes.h"
 
-#include "core/text_locale.h"
-
 namespace tallybird {
 namespace {
 
@@ -33,12 +31,12 @@ bool vectorReady(const UnitClasses& k) {
 
 }  // namespace
 
-std::unique_ptr<const UnitClasses> classifyUnits(const TextLocale& locale) {
+std::unique_ptr<const UnitClasses> classifyUnits(const std::function<char16_t(char16_t)>& upper) {
   auto classes = std::make_unique<UnitClasses>();
   UnitClasses& k = *classes;
   for (std::size_t c = 0; c < k.of.size(); ++c) {
     const auto unit = static_cast<char16_t>(c);
-    const UnitClass kind = classOfUpper(locale.upper(unit));
+    const UnitClass kind = classOfUpper(upper(unit));
     k.of[c] = kind;
     if (c >= 0x80 && c < 0xFF && kind == UnitClass::Letter) k.narrowLetters.push_back(unit);
     if (c >= 0x100 && kind != UnitClass::Other) k.wideClasses = true;

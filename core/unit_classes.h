@@ -5,12 +5,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace tallybird {
-
-class TextLocale;
 
 // The counters a unit can add to, by the first test its upper case passes.
 enum class UnitClass : std::uint8_t { Other, Letter, Digit, Blank, Return };
@@ -29,7 +28,7 @@ struct UnitClasses {
   bool vectorReady = false;
 };
 
-// The classes of every unit under `locale`'s upper-case mapping.
-std::unique_ptr<const UnitClasses> classifyUnits(const TextLocale& locale);
+// The classes of every unit under the upper-case mapping `upper`, one unit to one unit.
+std::unique_ptr<const UnitClasses> classifyUnits(const std::function<char16_t(char16_t)>& upper);
 
 }  // namespace tallybird

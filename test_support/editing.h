@@ -19,6 +19,7 @@
 #include "editing/recount.h"
 #include "editing/wiring.h"
 #include "test_support/core.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/message_box.h"
 
 namespace tallybird::editing::testing {
@@ -44,6 +45,7 @@ class EditorHarness {
   EditorHarness()
       : txtCont(&window, QStringLiteral("txtCont")),
         editor(EditorControls{txtCont, tabPointers(), tmrCont}, recordingHooks(), locale, window) {
+    toolkit::installAccessibility();  // as a form does
     window.resize(800, 400);
     txtCont.setGeometry(0, 40, 800, 360);
     txtCont.setBackColor(kPaper);

@@ -5,8 +5,8 @@
 
 namespace tallybird::toolkit {
 
-// Puts our controls' interfaces before Qt's own; the controls call it, and only the first
-// call does anything.
+// Puts our controls' interfaces before Qt's own; every form calls it before its controls are
+// made, and only the first call does anything.
 void installAccessibility();
 
 }  // namespace tallybird::toolkit

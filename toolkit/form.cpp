@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/control.h"
 #include "toolkit/convert.h"
 
@@ -35,6 +36,7 @@ int keptInside(int start, int part, int low, int room) {
 }  // namespace
 
 Form::Form(const QString& objectName, QWidget* parent) : QWidget(parent, Qt::Window) {
+  installAccessibility();  // before the form's controls are made
   setObjectName(objectName);
   setAutoFillBackground(true);
   setBackColor(back_);

@@ -11,7 +11,6 @@
 #include <cmath>
 #include <utility>
 
-#include "toolkit/accessibility.h"
 #include "toolkit/convert.h"
 
 namespace tallybird::toolkit {
@@ -39,7 +38,6 @@ int buttonNumber(Qt::MouseButton button) {
 // one, and the tooltip as the description.
 Label::Label(QWidget* parent, const QString& objectName)
     : QLabel(parent), Control(static_cast<QWidget&>(*this)) {
-  installAccessibility();
   setObjectName(objectName);
   setTextFormat(Qt::PlainText);
   setWordWrap(true);

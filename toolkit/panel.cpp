@@ -3,14 +3,12 @@
 
 #include <QPalette>
 
-#include "toolkit/accessibility.h"
 #include "toolkit/convert.h"
 
 namespace tallybird::toolkit {
 
 Panel::Panel(QWidget* parent, const QString& objectName)
     : QWidget(parent), Control(static_cast<QWidget&>(*this)) {
-  installAccessibility();
   setObjectName(objectName);
   setFocusPolicy(Qt::NoFocus);
   setAutoFillBackground(true);

@@ -77,8 +77,7 @@ constexpr Shortcut windowKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) 
 // How a command button is drawn at creation: its caption in its design font, where the symbol
 // buttons show an icon instead.
 struct ButtonLook {
-  int slot = -1;   // place on the toolbar from the left; -1 off the toolbar
-  int layer = -1;  // place in the toolbar's stacking, 0 the topmost
+  int slot = -1;  // place on the toolbar from the left; -1 off the toolbar
   std::u16string_view caption;
   const char* family = "";
   double points = 0;  // pt

@@ -17,12 +17,12 @@ Commands FrmEstand::commands() {
   using toolkit::kBold;
   using toolkit::kRegular;
   using toolkit::TextBox;
-  // Rows in CommandId order. A button's look: its slot on the toolbar, its layer there, its
-  // caption, family, size (pt) and weight.
+  // Rows in CommandId order. A button's look: its slot on the toolbar, its caption, family,
+  // size (pt) and weight.
   static constexpr std::array<Command, kCommandCount> kCommands{{
       {.id = CommandId::NewWindow,
        .button = kNewWindowButton,
-       .look = {0, 3, u"2", "Webdings", 20.25, kRegular},
+       .look = {0, u"2", "Webdings", 20.25, kRegular},
        .tip = u" Nueva ventana (Ctrl + N) ",
        .themeIcon = "window-new",
        .drawing = drawNewWindow,
@@ -30,7 +30,7 @@ Commands FrmEstand::commands() {
        .run = [](FrmEstand& w, TextBox&) { return w.eNewWindow(), true; }},
       {.id = CommandId::Clear,
        .button = kClearButton,
-       .look = {1, 4, u"\u00A5", "Webdings", 21.75, kBold},
+       .look = {1, u"\u00A5", "Webdings", 21.75, kBold},
        .tip = u" Limpiar página (Ctrl + L) ",
        .themeIcon = "edit-clear",
        .drawing = drawClear,
@@ -38,7 +38,7 @@ Commands FrmEstand::commands() {
        .run = [](FrmEstand& w, TextBox&) { return w.controls().txtCont.setText(u""), true; }},
       {.id = CommandId::Save,
        .button = kSaveButton,
-       .look = {2, 5, u"<", "Wingdings", 23.25, kBold},
+       .look = {2, u"<", "Wingdings", 23.25, kBold},
        .tip = u" Guardar texto (Ctrl + G) ",
        .themeIcon = "document-save",
        .drawing = drawSave,
@@ -46,13 +46,13 @@ Commands FrmEstand::commands() {
        .run = [](FrmEstand& w, TextBox&) { return w.savePage() != files::SaveResult::Failed; }},
       {.id = CommandId::Help,
        .button = kHelpButton,
-       .look = {5, 1, u"?", "Segoe UI", 18, kBold},
+       .look = {5, u"?", "Segoe UI", 18, kBold},
        .tip = u" Ayuda (F1) ",
        .keys = {pageKey(toolkit::kVkF1)},
        .run = [](FrmEstand& w, TextBox&) { return w.helpPanel().open(), true; }},
       {.id = CommandId::Colour,
        .button = kColourButton,
-       .look = {4, 2, u"N", "Webdings", 24.75, kRegular},
+       .look = {4, u"N", "Webdings", 24.75, kRegular},
        .tip = u" Invertir color (Ctrl + R) ",
        .themeIcon = "color-management",
        .drawing = drawInvert,
@@ -60,7 +60,7 @@ Commands FrmEstand::commands() {
        .run = [](FrmEstand& w, TextBox&) { return w.eChangeColor(), true; }},
       {.id = CommandId::Menu,
        .button = kMenuButton,
-       .look = {-1, -1, u"TB", "Segoe UI", 12, kRegular},
+       .look = {-1, u"TB", "Segoe UI", 12, kRegular},
        .tip = u" Menú ",
        // Closes the help panel if open; else the left button toggles the toolbar and the right
        // one shows the popup menu.
@@ -77,7 +77,7 @@ Commands FrmEstand::commands() {
            }},
       {.id = CommandId::Print,
        .button = kPrintButton,
-       .look = {3, 0, u"\u00CA", "Webdings", 24.75, kRegular},
+       .look = {3, u"\u00CA", "Webdings", 24.75, kRegular},
        .tip = u" Imprimir página (Ctrl + P) ",
        .themeIcon = "document-print",
        .drawing = drawPrint,

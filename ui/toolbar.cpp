@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <exception>
 #include <string>
-#include <vector>
 
 #include "toolkit/convert.h"
 #include "ui/command_buttons.h"
@@ -61,7 +60,6 @@ void Toolbar::designButtons() {
   c_.frmeTools.setBackColor(kWindowBack);
   c_.frmeTools.hide();
 
-  std::vector<toolkit::Label*> byLayer(commands_.size(), nullptr);
   for (const Command& command : commands_) {
     const ButtonLook& look = command.look;
     if (look.slot < 0) continue;
@@ -82,10 +80,6 @@ void Toolbar::designButtons() {
     setCommandTip(label, command.tip);
     const QIcon icon = commandIcon(command, toolkit::toQColor(kButtonFore));
     if (!icon.isNull()) showCommandIcon(label, icon);
-    byLayer[static_cast<std::size_t>(look.layer)] = &label;
-  }
-  for (auto it = byLayer.rbegin(); it != byLayer.rend(); ++it) {
-    if (*it != nullptr) (*it)->raise();
   }
 }
 

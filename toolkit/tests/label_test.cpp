@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 
@@ -61,6 +62,7 @@ QColor pixelAt(QWidget& widget, QPoint point) { return widget.grab().toImage().p
 class LabelTest : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { installAccessibility(); }  // as a form does
   void clickShouldRaiseDownUpClickInOrder_data();
   void clickShouldRaiseDownUpClickInOrder();
   void doubleClickShouldRaiseDownUpClickDoubleUp_data();

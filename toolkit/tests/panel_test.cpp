@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 
@@ -15,6 +16,7 @@ using namespace tallybird::toolkit;
 class PanelTest : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { installAccessibility(); }  // as a form does
   void backColorShouldFillWholeBoxWithoutBorder();
   void tipAndSizeShouldReadBackAsSet();
   void readersShouldReadTheControlsRowByRowFromTheLeftWhateverTheirStacking();
