@@ -13,7 +13,7 @@ namespace tallybird {
 
 // Units of a new page text that can change what the pages get: nine full pages, and one more
 // so that a longer text still overflows them.
-inline constexpr std::size_t kPlaceableLength = kPageSlots * kPageLimit + 1;
+inline constexpr std::size_t kPlaceableLength = std::size_t{kPageSlots} * kPageLimit + 1;
 
 // What a split leaves for the window to show.
 struct PageSplit {

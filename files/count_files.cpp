@@ -12,7 +12,7 @@
 namespace tallybird::files {
 namespace {
 
-constexpr std::size_t kChunk = 256 * 1024;  // bytes read at a time
+constexpr std::size_t kChunk = std::size_t{256} * 1024;  // bytes read at a time
 
 // Hands every chunk of the file at `path` to `take`, from its start to its end; false when it
 // cannot be opened or read.

@@ -9,7 +9,7 @@
 namespace tallybird::files {
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;  // bytes read at a time
+constexpr std::size_t kChunk = std::size_t{64} * 1024;  // bytes read at a time
 // Characters read beyond those the text can still keep: a byte order mark, a sequence cut at
 // the end, and what tells whether a line end at the cut is the file's last.
 constexpr std::size_t kSlack = 16;
