@@ -20,17 +20,18 @@ bool nameTaken(const QString& folder, const QString& name);
 // at `name` is replaced, never followed, and an existing regular file keeps its permission
 // bits; one this process may not write is not replaced. Temporaries that killed saves left in
 // `folder` are removed once no other save runs there.
-bool replaceWithFile(const QString& folder, const QString& name, std::string_view bytes);
+[[nodiscard]] bool replaceWithFile(const QString& folder, const QString& name,
+                                   std::string_view bytes);
 
 // A regular file opened for reading, whose reads never wait.
 class ReadOnlyFile {
  public:
   // Opens the file at `path`; nothing when it is no regular file or cannot be opened. What
   // is not a regular file (a FIFO, a device) is refused before it is opened.
-  static std::optional<ReadOnlyFile> open(const QString& path);
+  [[nodiscard]] static std::optional<ReadOnlyFile> open(const QString& path);
   // Reads up to `size` bytes into `data`: how many were read, 0 at the end of the file or
   // where a read would wait, and -1 on a read error.
-  std::ptrdiff_t read(char* data, std::size_t size);
+  [[nodiscard]] std::ptrdiff_t read(char* data, std::size_t size);
 
  private:
   explicit ReadOnlyFile(UniqueFd fd) : fd_(std::move(fd)) {}

@@ -9,6 +9,6 @@ namespace tallybird::files {
 // Sends the job in `file`, titled `title`, to the printer `printer` (a queue, or
 // "queue/instance"); false when the printer is stopped or the print system does not create
 // the job (a queue that refuses jobs, a printer that is gone).
-bool sendJob(const QString& printer, const QString& file, const QString& title);
+[[nodiscard]] bool sendJob(const QString& printer, const QString& file, const QString& title);
 
 }  // namespace tallybird::files

@@ -35,7 +35,7 @@ void eBuscar(EditorState& state, const QString& folder, QWidget* owner);
 // and CR LF in Windows-1252 as a regular file of `folder` (a link at the name is replaced, not
 // followed). A failed write shows the failure message over `owner` and leaves any earlier file
 // as it was.
-SaveResult eSave(EditorState& state, std::u16string_view pageText, const QString& folder,
-                 QWidget* owner);
+[[nodiscard]] SaveResult eSave(EditorState& state, std::u16string_view pageText,
+                               const QString& folder, QWidget* owner);
 
 }  // namespace tallybird::files

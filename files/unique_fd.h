@@ -24,7 +24,7 @@ class UniqueFd {
   int get() const { return fd_; }
   explicit operator bool() const { return fd_ >= 0; }
   // Closes the descriptor now; false when closing reports an error (a write that failed late).
-  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
+  [[nodiscard]] bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
  private:
   int fd_ = -1;
