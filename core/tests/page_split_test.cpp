@@ -87,7 +87,7 @@ TEST(SplitOverlongShould, keepASurrogatePairTogetherByEndingThePageOneUnitEarlie
 }
 
 TEST(SplitOverlongShould, nameTheWindowAfterTheFirstPieceOnlyFromThePageCaptionedOne) {
-  const std::u16string text = u"Primera palabra " + sample(2 * kPageLimit);
+  const std::u16string text = u"Primera palabra " + sample(std::size_t{2} * kPageLimit);
   EditorState first = openPages(2, 1);
   EXPECT_EQ(splitOverlong(first, text).caption, u"Tallybird | Primera");
   EditorState second = openPages(2, 2);
