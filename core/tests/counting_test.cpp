@@ -8,6 +8,8 @@
 #include "core/text_tally.h"
 
 #include "test_support/core.h"
+#include "test_support/count_definition.h"
+#include "test_support/seed.h"
 
 namespace tallybird {
 namespace {
@@ -62,40 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"dotlessIUpperCasesToALetter", u"\u0131", {1, 1, 0, 0, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The words rule exactly as defined: trim the outer blanks, turn each CR LF into a blank, cut at
-// every blank, and count the non-empty items after the first, plus one for a non-empty text.
-int wordsByItems(std::u16string text) {
-  const auto first = text.find_first_not_of(u' ');
-  if (first == std::u16string::npos) return 0;
-  text = text.substr(first, text.find_last_not_of(u' ') - first + 1);
-  std::u16string r;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
-      r += u' ';
-      ++i;
-    } else {
-      r += text[i];
-    }
-  }
-  int words = 1;
-  std::size_t itemStart = r.find(u' ');
-  while (itemStart != std::u16string::npos) {
-    const std::size_t next = r.find(u' ', itemStart + 1);
-    const std::size_t itemEnd = next == std::u16string::npos ? r.size() : next;
-    if (itemEnd > itemStart + 1) ++words;
-    itemStart = next;
-  }
-  return words;
-}
-
 TEST(CountTextShould, countWordsAsCuttingIntoItemsDoes) {
   const FixedLocale locale;
   const std::u16string alphabet = u"  \r\n\ta\u00A0,";
-  std::mt19937 random(20261222);
+  std::mt19937 random(tallybird::testing::testSeed(20261222));
   for (int round = 0; round < 20000; ++round) {
     std::u16string text(random() % 12, u' ');
     for (char16_t& c : text) c = alphabet[random() % alphabet.size()];
-    ASSERT_EQ(countText(text, locale)[static_cast<int>(CountKind::Words)], wordsByItems(text))
+    ASSERT_EQ(countText(text, locale)[static_cast<int>(CountKind::Words)],
+              testing::definedWords(text))
         << "round " << round;
   }
 }
@@ -119,7 +96,7 @@ TallyCounts definedCounts(const std::u16string& text, const TextLocale& locale) 
   }
   add(CountKind::Lines);
   c[static_cast<int>(CountKind::Characters)] = text.size();
-  c[static_cast<int>(CountKind::Words)] = static_cast<std::uint64_t>(wordsByItems(text));
+  c[static_cast<int>(CountKind::Words)] = static_cast<std::uint64_t>(testing::definedWords(text));
   return c;
 }
 
@@ -172,7 +149,7 @@ TEST_P(TextTallyShould, countAsTheDefinitionsDoWhereverTheChunksAreCut) {
   const AccentStrippingLocale stripping;
   ASSERT_TRUE(locale.unitClasses().vectorReady);
   ASSERT_FALSE(stripping.unitClasses().vectorReady);
-  const unsigned seed = 20270112;
+  const unsigned seed = tallybird::testing::testSeed(20270112);
   std::mt19937 random(seed);
   for (int round = 0; round < 3000; ++round) {
     const std::u16string text = randomText(random);

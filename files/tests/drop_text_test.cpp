@@ -193,7 +193,7 @@ TEST(GatherDropShould, giveForChunksOfAnySizeWhatTheWholeFileGives) {
 
 // Valid UTF-8 is judged without decoding it; the judgement is the one its decoding gives.
 TEST(EncodingRuleShould, judgeValidUtf8AsItsDecodingWould) {
-  std::mt19937 random(20261222u);
+  std::mt19937 random(tallybird::testing::testSeed(20261222u));
   // Code points from every length of sequence, many of them two-byte ones around Windows-1252.
   const std::u32string points =
       U"a \r\n\u0080\u0085\u00A0\u00E9\u0152\u0153\u0192\u02C6\u02DC"
