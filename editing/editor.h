@@ -32,8 +32,8 @@ struct EditorHooks {
   std::function<void()> applyCountersBar;  // the counters-bar rule after tabCount changed
   std::function<void()> save;              // auto-save
   // Ctrl with a letter the page gives no command of its own, by the code of its key-press
-  // (Ctrl+A 1 .. Ctrl+Z 26): runs the window's command of that letter; false when it has none.
-  std::function<bool(int charCode)> ctrlLetter;
+  // (Ctrl+A 1 .. Ctrl+Z 26): runs the window's command of that letter, if it has one.
+  std::function<void(int charCode)> ctrlLetter;
   // A key-down that moves no page, by its virtual key code and before its shift state is
   // looked at: runs the window's command of that key; false when it has none.
   std::function<bool(int keyCode)> pageKey;

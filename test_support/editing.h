@@ -127,11 +127,7 @@ class EditorHarness {
         .showCounters = [] {},
         .applyCountersBar = [this] { ++counterBars; },
         .save = [this] { ++saves; },
-        .ctrlLetter =
-            [this](int code) {
-              ctrlLetters.push_back(code);
-              return false;
-            },
+        .ctrlLetter = [this](int code) { ctrlLetters.push_back(code); },
         .pageKey =
             [this](int key) {
               pageKeys.push_back(key);

@@ -87,7 +87,8 @@ struct ButtonLook {
 using IconDrawing = void (*)(QPainter& painter);
 
 // Runs a command given in `window`, from `from` (the text box a key was pressed in, else the
-// page); false when it failed.
+// page); false when it failed or had nothing to do: the toolbar then stays open, and a window
+// key goes on to the box.
 using CommandRun = bool (*)(FrmEstand& window, toolkit::TextBox& from);
 
 struct Command {

@@ -3,6 +3,8 @@
 // and the help text.
 #include <QCursor>
 #include <QKeyEvent>
+#include <algorithm>
+#include <array>
 
 #include "files/print.h"
 #include "toolkit/fonts.h"

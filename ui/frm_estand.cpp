@@ -95,7 +95,7 @@ editing::EditorHooks FrmEstand::makeHooks() {
       .showCounters = [this] { countersBar_.show(editor_.view); },
       .applyCountersBar = [this] { countersBar_.apply(editor_.state.tabCount); },
       .save = [this] { savePage(); },
-      .ctrlLetter = [this](int code) { return runKey(ctrlCode(code), controls_.txtCont); },
+      .ctrlLetter = [this](int code) { runKey(ctrlCode(code), controls_.txtCont); },
       .pageKey = [this](int code) { return runKey(pageKey(code), controls_.txtCont); },
       .readDrop =
           [this](const QStringList& paths) {
