@@ -35,7 +35,7 @@ void EstandControls::designTopLevel() {
   tmrCont.setObjectName("tmrCont");
   tmrCont.start();  // its interval is the recount's, set when editing connects to it
 
-  frmeTexto.setBounds(0, 360, 15615, 6975);
+  frmeTexto.setBounds(0, 360, kClientWidthAtCreation, 6975);
   frmeTexto.setBackColor({224, 224, 224});
 
   stackTopFirst({&frmeTools, &frmeHelp, &frmeTexto, &frmeTCont, &frmeTabs});

@@ -18,6 +18,10 @@
 
 namespace tallybird::ui {
 
+// The client area of an editor window as it is created, before its Load step.
+inline constexpr int kClientWidthAtCreation = 15615;  // twips
+inline constexpr int kClientHeightAtCreation = 6735;  // twips
+
 // Every control of one editor window. Parents are declared before their children, so the
 // children go first when the record is destroyed; the arrays hold labels their panel owns.
 struct EstandControls {

@@ -16,11 +16,9 @@ namespace tallybird::ui {
 namespace {
 
 constexpr std::u16string_view kCaptionAtCreation = u"Tallybird | Nuevo";
-constexpr int kClientWidthAtCreation = 15615;  // twips
-constexpr int kClientHeightAtCreation = 6735;  // twips
-constexpr int kNewWindowOffset = 420;          // twips right of and below the opening window
-constexpr int kOuterWidthAtLoad = 13455;       // twips
-constexpr int kHelpLeftAtLoad = 250;           // twips; the layout pass moves the panel again
+constexpr int kNewWindowOffset = 420;     // twips right of and below the opening window
+constexpr int kOuterWidthAtLoad = 13455;  // twips
+constexpr int kHelpLeftAtLoad = 250;      // twips; the layout pass moves the panel again
 constexpr std::u16string_view kTabTip =
     u" Doble clic para agregar otra página, clic derecho para eliminarla. ";
 

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <algorithm>
 #include <exception>
-#include <string>
 
 #include "toolkit/convert.h"
 #include "ui/command_buttons.h"
@@ -19,12 +18,11 @@ using toolkit::kRightButton;
 
 constexpr toolkit::Rgb kButtonBack{60, 60, 60};
 constexpr toolkit::Rgb kButtonFore{255, 255, 255};
-constexpr int kButtonSize = 495;               // twips
-constexpr int kButtonPitch = 540;              // twips between the lefts of neighbouring buttons
-constexpr int kMargin = 60;                    // twips around the buttons
-constexpr int kRightGap = 60;                  // twips between the toolbar and the window's edge
-constexpr int kClientWidthAtCreation = 15615;  // twips
-constexpr int kToolbarTop = 420;               // twips
+constexpr int kButtonSize = 495;   // twips
+constexpr int kButtonPitch = 540;  // twips between the lefts of neighbouring buttons
+constexpr int kMargin = 60;        // twips around the buttons
+constexpr int kRightGap = 60;      // twips between the toolbar and the window's edge
+constexpr int kToolbarTop = 420;   // twips
 
 // The buttons with a place on the toolbar.
 int toolbarSlots(Commands commands) {
@@ -65,17 +63,12 @@ void Toolbar::designButtons() {
     if (look.slot < 0) continue;
     auto& label = *new toolkit::Label(&c_.frmeTools, "lblButton" + QString::number(command.button));
     c_.lblButton[command.button] = &label;
+    const int left = kMargin + look.slot * kButtonPitch;
+    const FontDesign font{look.family, look.points, look.weight};
     // left, top, width, height, back, fore, font, alignment, back style
     applyDesigns({{label,
-                   {kMargin + look.slot * kButtonPitch,
-                    kMargin,
-                    kButtonSize,
-                    kButtonSize,
-                    kButtonBack,
-                    kButtonFore,
-                    {look.family, look.points, look.weight},
-                    Qt::AlignCenter,
-                    BackStyle::Transparent},
+                   {left, kMargin, kButtonSize, kButtonSize, kButtonBack, kButtonFore, font,
+                    Qt::AlignCenter, BackStyle::Transparent},
                    look.caption}});
     setCommandTip(label, command.tip);
     const QIcon icon = commandIcon(command, toolkit::toQColor(kButtonFore));
