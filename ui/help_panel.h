@@ -14,6 +14,7 @@ class HelpPanel {
   // in `commands`, and connects the button to that command in `window`.
   HelpPanel(EstandControls& controls, FrmEstand& window, Commands commands);
 
+  // Whether the panel is shown.
   bool isOpen() const { return !c_.frmeHelp.isHidden(); }
   // Shows the panel; the menu button becomes its close button.
   void open();
