@@ -173,18 +173,18 @@ BENCHMARK_CAPTURE(BM_Keystroke, one_line, Shape::OneLine)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// Ctrl+V of `length` characters into an empty window, with the tick that counts the pages and
+// `bring` brings a text into an empty window; timed with the tick that counts the pages and
 // the paint, beside a bare box taking the page the window is left showing.
-void BM_Paste(benchmark::State& state, Shape shape) {
+template <class Bring>
+void intoEmptyWindow(benchmark::State& state, Bring&& bring) {
   const tallybird::toolkit::ScriptedMessages messages;  // the page-limit message, answered
-  QGuiApplication::clipboard()->setText(q(text(shape, static_cast<std::size_t>(state.range(0)))));
   QString page;
   paired(
       state,
       [&] {
         const auto window = readyWindow();
         const double seconds = timed([&] {
-          QTest::keyClick(&window->controls().txtCont, Qt::Key_V, Qt::ControlModifier);
+          bring(*window);
           runTick(*window);
           paintPending();
         });
@@ -192,6 +192,14 @@ void BM_Paste(benchmark::State& state, Shape shape) {
         return seconds;
       },
       [&] { return bareSet(page); });
+}
+
+// Ctrl+V of `length` characters.
+void BM_Paste(benchmark::State& state, Shape shape) {
+  QGuiApplication::clipboard()->setText(q(text(shape, static_cast<std::size_t>(state.range(0)))));
+  intoEmptyWindow(state, [](FrmEstand& window) {
+    QTest::keyClick(&window.controls().txtCont, Qt::Key_V, Qt::ControlModifier);
+  });
 }
 BENCHMARK_CAPTURE(BM_Paste, paragraphs, Shape::Paragraphs)
     ->Arg(10'000)
@@ -206,34 +214,21 @@ BENCHMARK_CAPTURE(BM_Paste, one_run, Shape::OneRun)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// A file of `length` characters dropped on an empty window, as a file manager drops it.
+// A file of `length` characters dropped as a file manager drops it.
 void BM_Drop(benchmark::State& state, Shape shape) {
-  const tallybird::toolkit::ScriptedMessages messages;
   const QTemporaryDir dir;
   const QString path = dir.filePath("texto.txt");
   std::ofstream(path.toStdString(), std::ios::binary)
       << q(text(shape, static_cast<std::size_t>(state.range(0)))).toStdString();
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(path)});
-  QString page;
-  paired(
-      state,
-      [&] {
-        const auto window = readyWindow();
-        QWidget* viewport = window->controls().txtCont.viewport();
-        const double seconds = timed([&] {
-          QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton,
-                                Qt::NoModifier);
-          QApplication::sendEvent(viewport, &enter);
-          QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-          QApplication::sendEvent(viewport, &drop);
-          runTick(*window);
-          paintPending();
-        });
-        page = shownPage(*window);
-        return seconds;
-      },
-      [&] { return bareSet(page); });
+  intoEmptyWindow(state, [&data](FrmEstand& window) {
+    QWidget* viewport = window.controls().txtCont.viewport();
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+  });
 }
 BENCHMARK_CAPTURE(BM_Drop, paragraphs, Shape::Paragraphs)
     ->Arg(1'000'000)
