@@ -77,17 +77,42 @@ std::unique_ptr<FrmEstand> readyWindow() {
   return window;
 }
 
-// A bare text box with the size, font, frame, scroll bars and wrapping of the window's page.
+// The size, font, frame, scroll bars and wrapping of the window's page.
+struct PageLook {
+  QString font;
+  QSize size;
+  QFrame::Shape frame;
+  Qt::ScrollBarPolicy vertical;
+  Qt::ScrollBarPolicy horizontal;
+  QTextOption::WrapMode wrap;
+};
+
+const PageLook& pageLook() {
+  static const PageLook look = [] {
+    FrmEstand sample;
+    const QPlainTextEdit& page = sample.controls().txtCont;
+    return PageLook{page.font().toString(),
+                    page.size(),
+                    page.frameShape(),
+                    page.verticalScrollBarPolicy(),
+                    page.horizontalScrollBarPolicy(),
+                    page.wordWrapMode()};
+  }();
+  return look;
+}
+
+// A bare text box that looks like the window's page, shown and painted.
 std::unique_ptr<QPlainTextEdit> bareBox() {
-  FrmEstand sample;
-  const QPlainTextEdit& page = sample.controls().txtCont;
+  const PageLook& look = pageLook();
   auto box = std::make_unique<QPlainTextEdit>();
-  box->setFont(page.font());
-  box->resize(page.size());
-  box->setFrameShape(page.frameShape());
-  box->setVerticalScrollBarPolicy(page.verticalScrollBarPolicy());
-  box->setHorizontalScrollBarPolicy(page.horizontalScrollBarPolicy());
-  box->setWordWrapMode(page.wordWrapMode());
+  QFont font;
+  font.fromString(look.font);
+  box->setFont(font);
+  box->resize(look.size);
+  box->setFrameShape(look.frame);
+  box->setVerticalScrollBarPolicy(look.vertical);
+  box->setHorizontalScrollBarPolicy(look.horizontal);
+  box->setWordWrapMode(look.wrap);
   box->show();
   paintPending();
   return box;

@@ -28,6 +28,7 @@ struct Fixture {
     QObject::connect(&label, &Label::doubleClicked, [this] { events << "double"; });
     window.show();
   }
+
   // The label's centre in the window, for events that go through the window system.
   QPoint centreInWindow() const { return label.geometry().center(); }
 };
