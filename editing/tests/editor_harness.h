@@ -23,6 +23,15 @@ namespace tallybird::editing::testing {
 
 inline constexpr Rgb kPaper{250, 250, 250};  // the text box's back colour in the light scheme
 
+// The seed of a random test: `fixed`, or the one TALLYBIRD_SEED names; printed either way.
+inline unsigned testSeed(unsigned fixed) {
+  const unsigned seed = qEnvironmentVariableIsSet("TALLYBIRD_SEED")
+                            ? static_cast<unsigned>(qEnvironmentVariableIntValue("TALLYBIRD_SEED"))
+                            : fixed;
+  qInfo("seed %u (replay with TALLYBIRD_SEED=%u)", seed, seed);
+  return seed;
+}
+
 // While it lives, the shared flag names the dark scheme; the value it found comes back when it
 // is destroyed, also after a failed check.
 class ScopedDarkMode {

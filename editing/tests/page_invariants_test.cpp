@@ -11,6 +11,7 @@
 using namespace tallybird;
 using namespace tallybird::editing;
 using tallybird::editing::testing::EditorHarness;
+using tallybird::editing::testing::testSeed;
 
 namespace {
 
@@ -55,10 +56,7 @@ class PageInvariantsTest : public QObject {
   Q_OBJECT
  private slots:
   void aRandomRunShouldKeepThePagesConsistent() {
-    const unsigned seed = qEnvironmentVariableIsSet("TALLYBIRD_SEED")
-                              ? qEnvironmentVariableIntValue("TALLYBIRD_SEED")
-                              : kSeed;
-    qInfo("seed %u (replay with TALLYBIRD_SEED=%u)", seed, seed);
+    const unsigned seed = testSeed(kSeed);
     std::mt19937 random(seed);
     EditorHarness h;
     for (int step = 0; step < kSteps; ++step) {

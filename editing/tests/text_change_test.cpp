@@ -12,6 +12,9 @@
 using namespace tallybird;
 using namespace tallybird::editing;
 using tallybird::editing::testing::EditorHarness;
+using tallybird::editing::testing::testSeed;
+
+Q_DECLARE_METATYPE(std::u16string)
 
 namespace {
 
@@ -292,15 +295,28 @@ class TextChangeTest : public QObject {
     QCOMPARE(h.txtCont.selStart(), 1);
   }
 
-  void aLineBreakAcrossTheLimitShouldEndOnePageAndStartTheNext() {
+  // A CR LF across the limit is cut as any two characters are; a surrogate pair never is.
+  void twoUnitsAcrossTheLimitShouldBeCutOnlyWhenTheyAreALineBreak_data() {
+    QTest::addColumn<std::u16string>("pair");
+    QTest::addColumn<std::u16string>("firstPageEnd");
+    QTest::addColumn<std::u16string>("secondPage");
+    QTest::newRow("line break") << std::u16string(u"\r\n") << std::u16string(u"x\r")
+                                << std::u16string(u"\nfin");
+    QTest::newRow("emoji") << std::u16string(u"\U0001F600") << std::u16string(u"x")
+                           << std::u16string(u"\U0001F600fin");
+  }
+  void twoUnitsAcrossTheLimitShouldBeCutOnlyWhenTheyAreALineBreak() {
+    QFETCH(std::u16string, pair);
+    QFETCH(std::u16string, firstPageEnd);
+    QFETCH(std::u16string, secondPage);
     EditorHarness h;
-    const std::u16string text = std::u16string(9999, u'x') + u"\r\n" + u"fin";
-    h.txtCont.setText(text);
+    h.txtCont.setText(std::u16string(9999, u'x') + pair + u"fin");
     const auto pages = h.pagesFromLeft();
     QCOMPARE(pages.size(), std::size_t{2});
-    QVERIFY(pages[0].back() == u'\r');
-    QVERIFY(pages[1] == u"\nfin");
-    QVERIFY(h.text() == u"\nfin");
+    QVERIFY(pages[0].ends_with(firstPageEnd));
+    QCOMPARE(pages[0].size(), 9998 + firstPageEnd.size());
+    QVERIFY(pages[1] == secondPage);
+    QVERIFY(h.text() == secondPage);
   }
 
   void typingIntoAFullNinthPageShouldSayTheLimitOnceAndDropTheOverflow() {
@@ -332,16 +348,6 @@ class TextChangeTest : public QObject {
     QCOMPARE(h.txtCont.selStart(), 10000);
   }
 
-  void anEmojiAcrossTheLimitShouldStayWholeOnTheNextPage() {
-    EditorHarness h;
-    const std::u16string text = std::u16string(9999, u'x') + u"\U0001F600" + u"fin";
-    h.txtCont.setText(text);
-    const auto pages = h.pagesFromLeft();
-    QCOMPARE(pages.size(), std::size_t{2});
-    QVERIFY(pages[0] == std::u16string(9999, u'x'));
-    QVERIFY(pages[1] == u"\U0001F600fin");
-  }
-
   void aLongPasteShouldSetTheTextBoxOnceWithThePageLeftOnScreen() {
     EditorHarness h;
     QSignalSpy changes(&h.txtCont, &toolkit::TextBox::changed);
@@ -358,11 +364,7 @@ class TextChangeTest : public QObject {
   }
 
   void theSplitShouldEqualTheNestedProcedureOnRandomCases() {
-    const unsigned seed = qEnvironmentVariableIsSet("TALLYBIRD_SEED")
-                              ? qEnvironmentVariableIntValue("TALLYBIRD_SEED")
-                              : kSplitSeed;
-    qInfo("seed %u (replay with TALLYBIRD_SEED=%u)", seed, seed);
-    std::mt19937 random(seed);
+    std::mt19937 random(testSeed(kSplitSeed));
     for (int n = 0; n < kSplitCases; ++n) {
       const SplitCase c = randomCase(random);
       const QString differs = difference(run(c, true), run(c, false));
