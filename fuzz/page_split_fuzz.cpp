@@ -11,6 +11,7 @@
 //    captioned "1", and the document name is the first piece's.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -28,8 +29,9 @@ using tallybird::kPageSlots;
 using tallybird::StatsRow;
 using tallybird::fuzzing::require;
 
-constexpr std::size_t kLongest = tallybird::kPlaceableLength + kPageLimit;  // units
-constexpr std::size_t kPattern = 4096;  // units of the stretch the text repeats
+constexpr int kMostPages = kPageSlots + 1;  // pages' worth of text: more than nine pages take
+constexpr int kNearCut = 3;                 // units either side of a multiple of a page
+constexpr std::size_t kPattern = 4096;      // units of the stretch the text repeats
 
 bool isHigh(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool isLow(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -69,8 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzedDataProvider in(data, size);
   const int open = in.ConsumeIntegralInRange(1, kPageSlots);
   const int number = in.ConsumeIntegralInRange(1, open);  // of the page the text is set into
-  const std::size_t length =
-      in.ConsumeIntegralInRange(static_cast<std::size_t>(kPageLimit) + 1, kLongest);
+  // A split goes wrong where the text ends near a multiple of a page: one length in two lies
+  // within a few units of one.
+  const int pages = in.ConsumeIntegralInRange(1, kMostPages);
+  const int past = in.ConsumeBool() ? in.ConsumeIntegralInRange(-kNearCut, kNearCut)
+                                    : in.ConsumeIntegralInRange(1, kPageLimit - 1);
+  const auto length = static_cast<std::size_t>(std::max(kPageLimit + 1, pages * kPageLimit + past));
   const std::vector<std::uint8_t> rest = in.ConsumeRemainingBytes<std::uint8_t>();
   const std::u16string text =
       repeated(tallybird::fuzzing::textFromBytes(rest.data(), rest.size(), kPattern), length);
