@@ -1,9 +1,8 @@
 // The page split, on any text longer than a page set into any open page with any number of
 // pages open (the page, the pages and the text all come from the input):
 //  - the pieces go to that page, which keeps its number, and to new pages right of it, the last
-//    piece staying current and on screen; pages left of it keep their numbers and slots' order,
-//    pages right of it are numbered past the new ones; each page keeps its counts, the new
-//    ones are uncounted;
+//    piece staying current and on screen; pages left of it keep their numbers, pages right of
+//    it are numbered past the new ones; each page keeps its counts, the new ones are uncounted;
 //  - each piece holds at most a page and is as full as it can be without parting a surrogate
 //    pair; joined, the pieces are the text, minus the rest when the nine pages are full, and
 //    only then is the limit message due;

@@ -21,7 +21,7 @@ namespace {
 using namespace tallybird::fuzzing;
 using tallybird::files::Encoding;
 
-constexpr std::size_t kAll = 3 * tallybird::kPageLimit;  // characters: more than any page drops to
+constexpr std::size_t kAll = 3 * tallybird::kPageLimit;  // characters: more than a page gives
 
 // What a drop of the one file `bytes` gives.
 std::u16string dropped(std::string_view bytes) {
@@ -37,25 +37,25 @@ std::u16string dropped(std::string_view bytes) {
 // `chars` with every line end as CR LF.
 std::u16string lineEndsAsCrLf(std::u16string chars) { return withLineEnds(chars + u"\r\n"); }
 
-// Whether the bytes of a saved text read as UTF-8.
-bool readAsUtf8(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) return true;
-  const bool multiByte = std::any_of(text.begin(), text.end(), [](char b) { return b & 0x80; });
-  return multiByte && bytesView(text).isValidUtf8() &&
-         !outsideWindows1252(QString::fromUtf8(bytesView(text)));
+// Whether the saved bytes of a page's text read as UTF-8.
+bool readAsUtf8(std::string_view bytes) {
+  if (bytes.starts_with(kByteOrderMark)) return true;
+  const bool multiByte = std::any_of(bytes.begin(), bytes.end(), [](char b) { return b & 0x80; });
+  return multiByte && bytesView(bytes).isValidUtf8() &&
+         !outsideWindows1252(QString::fromUtf8(bytesView(bytes)));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::u16string page = textFromBytes(data, size, tallybird::kPageLimit);
-  const std::string text = tallybird::files::encodeCp1252(page);
-  const std::u16string back = dropped(text + "\r\n");
-  if (readAsUtf8(text)) {
-    require(back == lineEndsAsCrLf(charsOfWhole(text, Encoding::Utf8)),
+  const std::string bytes = tallybird::files::encodeCp1252(page);
+  const std::u16string back = dropped(bytes + "\r\n");
+  if (readAsUtf8(bytes)) {
+    require(back == lineEndsAsCrLf(charsOfWhole(bytes, Encoding::Utf8)),
             "a page whose bytes are UTF-8 does not come back as their UTF-8 reading");
   } else {
-    require(back == lineEndsAsCrLf(tallybird::files::decodeCp1252(text)),
+    require(back == lineEndsAsCrLf(tallybird::files::decodeCp1252(bytes)),
             "a saved page dropped back is not the text as the code page holds it");
   }
   return 0;
