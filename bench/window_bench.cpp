@@ -1,128 +1,344 @@
 // SPDX-License-Identifier: MIT
-// What typing and pasting cost in the real editor window, on the offscreen platform: one
-// keystroke on a nearly full page, from the key event to the counters the tick refreshes, next
-// to the same keystroke in a bare QPlainTextEdit; and a paste of nine full pages.
+// What the editor window costs beside bare Qt widgets doing the same, on the offscreen
+// platform, each pair timed by turns in one run by the GUI thread's CPU time: a keystroke on a
+// nearly full page, a paste or a drop of 10,000 to 1,000,000 characters, and a new window; and
+// the peak memory of a nine-page paste.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/paired.h"
 #include "bench/peak_memory.h"
 #include "editing/recount.h"
+#include "toolkit/message_box.h"
 #include "ui/frm_estand.h"
 
 namespace {
 
+using tallybird::bench::paired;
 using tallybird::bench::peakResidentKiB;
 using tallybird::bench::resetPeakResident;
+using tallybird::bench::timed;
 using tallybird::ui::FrmEstand;
 
-constexpr int kNearlyFullPage = tallybird::kPageLimit - 1;                 // characters
-constexpr int kNinePages = tallybird::kPageSlots * tallybird::kPageLimit;  // characters
+constexpr int kNearlyFullPage = tallybird::kPageLimit - 1;  // characters
 
-std::u16string prose(int length) {
-  const std::u16string words = u"la pequeña ciudad de Peñíscola escribió 1234 páginas ";
-  std::u16string text;
-  while (static_cast<int>(text.size()) < length) text += words;
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+enum class Shape { Paragraphs, OneLine, OneRun };
+
+// Spanish words in paragraphs of 60 to 80 characters, or on one line, or as one run of letters
+// without a blank or a break.
+std::u16string text(Shape shape, std::size_t length) {
+  static const std::u16string_view words[] = {u"la",        u"pequeña",  u"ciudad", u"de",
+                                              u"Peñíscola", u"escribió", u"1234",   u"páginas"};
+  std::u16string out;
+  std::size_t lineStart = 0;
+  for (std::size_t w = 0; out.size() < length; ++w) {
+    if (shape == Shape::OneRun) {
+      out += u"abcdefghij";
+      continue;
+    }
+    out += words[w % std::size(words)];
+    if (shape == Shape::Paragraphs && out.size() - lineStart >= 60 + w % 21) {
+      out += u"\r\n";
+      lineStart = out.size();
+    } else {
+      out += u' ';
+    }
+  }
+  out.resize(length);
+  return out;
 }
+
+QString q(const std::u16string& s) { return QString::fromStdU16String(s); }
+
+// Paints what is waiting to be painted, as the event loop does when it is next free.
+void paintPending() { QApplication::processEvents(); }
 
 // Runs the window's pending recount now, as the event loop does 10 ms later.
 void runTick(FrmEstand& window) {
   if (window.controls().tmrCont.isActive()) tallybird::editing::onTick(window.editor());
 }
 
-int textChangesOfPaste = 0;
-
-// Pastes nine pages into `window` with Ctrl+V and runs the tick that counts them.
-void pasteNinePages(FrmEstand& window) {
-  auto& box = window.controls().txtCont;
-  textChangesOfPaste = 0;
-  const auto counter =
-      QObject::connect(&box, &tallybird::toolkit::TextBox::changed, [] { ++textChangesOfPaste; });
-  QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
-  runTick(window);
-  QObject::disconnect(counter);
+// A shown window that has painted and counted, as after its first tick.
+std::unique_ptr<FrmEstand> readyWindow() {
+  auto window = std::make_unique<FrmEstand>();
+  window->show();
+  runTick(*window);
+  paintPending();
+  return window;
 }
 
-// Peak memory of an empty window, then of the paste into it. One iteration, and registered
-// first, so that no earlier benchmark has grown the heap the paste would reuse.
+// The size, font, frame, scroll bars and wrapping of the window's page.
+struct PageLook {
+  QString font;
+  QSize size;
+  QFrame::Shape frame;
+  Qt::ScrollBarPolicy vertical;
+  Qt::ScrollBarPolicy horizontal;
+  QTextOption::WrapMode wrap;
+};
+
+const PageLook& pageLook() {
+  static const PageLook look = [] {
+    FrmEstand sample;
+    const QPlainTextEdit& page = sample.controls().txtCont;
+    return PageLook{page.font().toString(),
+                    page.size(),
+                    page.frameShape(),
+                    page.verticalScrollBarPolicy(),
+                    page.horizontalScrollBarPolicy(),
+                    page.wordWrapMode()};
+  }();
+  return look;
+}
+
+// A bare text box that looks like the window's page, shown and painted.
+std::unique_ptr<QPlainTextEdit> bareBox() {
+  const PageLook& look = pageLook();
+  auto box = std::make_unique<QPlainTextEdit>();
+  QFont font;
+  font.fromString(look.font);
+  box->setFont(font);
+  box->resize(look.size);
+  box->setFrameShape(look.frame);
+  box->setVerticalScrollBarPolicy(look.vertical);
+  box->setHorizontalScrollBarPolicy(look.horizontal);
+  box->setWordWrapMode(look.wrap);
+  box->show();
+  paintPending();
+  return box;
+}
+
+// The page the window shows, as the bare box is to take it.
+QString shownPage(FrmEstand& window) { return q(window.controls().txtCont.text()); }
+
+// The bare box takes `page`, once, and paints.
+double bareSet(const QString& page) {
+  const auto box = bareBox();
+  return timed([&] {
+    box->setPlainText(page);
+    paintPending();
+  });
+}
+
+// Peak memory of an empty window, then of a paste of nine pages into it. One iteration, and
+// registered first, so that no earlier benchmark has grown the heap the paste would reuse.
 void BM_PeakMemoryOfPasteIntoEmptyWindow(benchmark::State& state) {
-  QGuiApplication::clipboard()->setText(QString::fromStdU16String(prose(kNinePages)));
+  QGuiApplication::clipboard()->setText(q(text(Shape::OneLine, 90'000)));
   for (auto _ : state) {
     resetPeakResident();
     const long before = peakResidentKiB();
-    FrmEstand window;
-    window.show();
-    runTick(window);
+    const auto window = readyWindow();
     const long empty = peakResidentKiB();
     resetPeakResident();
-    pasteNinePages(window);
+    QTest::keyClick(&window->controls().txtCont, Qt::Key_V, Qt::ControlModifier);
+    runTick(*window);
     const long pasted = peakResidentKiB();
     state.counters["empty_window_MiB"] = (empty - before) / 1024.0;
     state.counters["paste_peak_over_empty_MiB"] = (pasted - empty) / 1024.0;
-    state.counters["text_changes"] = textChangesOfPaste;
   }
 }
 BENCHMARK(BM_PeakMemoryOfPasteIntoEmptyWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_PasteNinePagesIntoEmptyWindow(benchmark::State& state) {
-  QGuiApplication::clipboard()->setText(QString::fromStdU16String(prose(kNinePages)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto window = std::make_unique<FrmEstand>();
-    window->show();
-    runTick(*window);
-    state.ResumeTiming();
-    pasteNinePages(*window);
-    state.PauseTiming();
-    benchmark::DoNotOptimize(window->editor().state.pagesCounted);
-    window.reset();
-    state.ResumeTiming();
-  }
-  state.counters["text_changes"] = textChangesOfPaste;
+void BM_Keystroke(benchmark::State& state, Shape shape) {
+  const auto window = readyWindow();
+  auto& box = window->controls().txtCont;
+  const auto bare = bareBox();
+  const std::u16string page = text(shape, kNearlyFullPage);
+  paired(
+      state,
+      [&] {
+        box.setText(page);
+        box.setSelStart(kNearlyFullPage / 2);
+        runTick(*window);
+        paintPending();
+        return timed([&] {
+          QTest::keyClick(&box, Qt::Key_A);
+          runTick(*window);
+          paintPending();
+        });
+      },
+      [&] {
+        bare->setPlainText(q(page));
+        QTextCursor cursor = bare->textCursor();
+        cursor.setPosition(kNearlyFullPage / 2);
+        bare->setTextCursor(cursor);
+        paintPending();
+        return timed([&] {
+          QTest::keyClick(bare.get(), Qt::Key_A);
+          paintPending();
+        });
+      });
 }
-BENCHMARK(BM_PasteNinePagesIntoEmptyWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Keystroke, paragraphs, Shape::Paragraphs)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Keystroke, one_line, Shape::OneLine)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_KeystrokeInEditorWindow(benchmark::State& state) {
-  FrmEstand window;
-  window.show();
-  auto& box = window.controls().txtCont;
-  const std::u16string page = prose(kNearlyFullPage);
-  for (auto _ : state) {
-    state.PauseTiming();
-    box.setText(page);
-    box.setSelStart(kNearlyFullPage / 2);
-    runTick(window);
-    state.ResumeTiming();
-    QTest::keyClick(&box, Qt::Key_A);
-    runTick(window);
-  }
+// `bring` brings a text into an empty window; timed with the tick that counts the pages and
+// the paint, beside a bare box taking the page the window is left showing.
+template <class Bring>
+void intoEmptyWindow(benchmark::State& state, Bring&& bring) {
+  const tallybird::toolkit::ScriptedMessages messages;  // the page-limit message, answered
+  QString page;
+  paired(
+      state,
+      [&] {
+        const auto window = readyWindow();
+        const double seconds = timed([&] {
+          bring(*window);
+          runTick(*window);
+          paintPending();
+        });
+        page = shownPage(*window);
+        return seconds;
+      },
+      [&] { return bareSet(page); });
 }
-BENCHMARK(BM_KeystrokeInEditorWindow)->Unit(benchmark::kMicrosecond);
 
-void BM_KeystrokeInBareQPlainTextEdit(benchmark::State& state) {
-  QPlainTextEdit box;
-  box.resize(1000, 420);
-  box.show();
-  const QString page = QString::fromStdU16String(prose(kNearlyFullPage));
-  for (auto _ : state) {
-    state.PauseTiming();
-    box.setPlainText(page);
-    QTextCursor cursor = box.textCursor();
-    cursor.setPosition(kNearlyFullPage / 2);
-    box.setTextCursor(cursor);
-    state.ResumeTiming();
-    QTest::keyClick(&box, Qt::Key_A);
-  }
+// Ctrl+V of `length` characters.
+void BM_Paste(benchmark::State& state, Shape shape) {
+  QGuiApplication::clipboard()->setText(q(text(shape, static_cast<std::size_t>(state.range(0)))));
+  intoEmptyWindow(state, [](FrmEstand& window) {
+    QTest::keyClick(&window.controls().txtCont, Qt::Key_V, Qt::ControlModifier);
+  });
 }
-BENCHMARK(BM_KeystrokeInBareQPlainTextEdit)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Paste, paragraphs, Shape::Paragraphs)
+    ->Arg(10'000)
+    ->Arg(90'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Paste, one_run, Shape::OneRun)
+    ->Arg(10'000)
+    ->Arg(90'000)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A file of `length` characters dropped as a file manager drops it.
+void BM_Drop(benchmark::State& state, Shape shape) {
+  const QTemporaryDir dir;
+  const QString path = dir.filePath("texto.txt");
+  std::ofstream(path.toStdString(), std::ios::binary)
+      << q(text(shape, static_cast<std::size_t>(state.range(0)))).toStdString();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(path)});
+  intoEmptyWindow(state, [&data](FrmEstand& window) {
+    QWidget* viewport = window.controls().txtCont.viewport();
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+  });
+}
+BENCHMARK_CAPTURE(BM_Drop, paragraphs, Shape::Paragraphs)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Drop, one_run, Shape::OneRun)
+    ->Arg(1'000'000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// One control of a window as a bare Qt widget builds it again.
+struct BareControl {
+  int parent;  // index into the list, -1 for the window
+  enum class Kind { Label, TextBox, Plain } kind;
+  QRect geometry;
+  bool hidden;
+  QString text;
+};
+
+// The controls of an editor window, parents first.
+std::vector<BareControl> controlsOf(const FrmEstand& window) {
+  std::vector<BareControl> controls;
+  std::vector<const QWidget*> seen;
+  const auto indexOf = [&seen](const QWidget* w) {
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      if (seen[i] == w) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    BareControl c{
+        indexOf(w->parentWidget()), BareControl::Kind::Plain, w->geometry(), w->isHidden(), {}};
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+      c.kind = BareControl::Kind::Label;
+      c.text = label->text();
+    } else if (qobject_cast<const QPlainTextEdit*>(w) != nullptr) {
+      c.kind = BareControl::Kind::TextBox;
+    } else if (qobject_cast<const tallybird::toolkit::Panel*>(w) == nullptr &&
+               qobject_cast<const tallybird::toolkit::Line*>(w) == nullptr) {
+      continue;  // a part of a control, which the control makes itself
+    }
+    if (c.parent == -1 && w->parentWidget() != &window) continue;
+    seen.push_back(w);
+    controls.push_back(c);
+  }
+  return controls;
+}
+
+// A new window from construction to its first paint, beside a bare window of the same size
+// with the same labels, text boxes and plain widgets at the same places.
+void BM_NewWindow(benchmark::State& state) {
+  std::vector<BareControl> controls;
+  QSize size;
+  {
+    const FrmEstand sample;
+    controls = controlsOf(sample);
+    size = sample.size();
+  }
+  state.counters["controls"] = static_cast<double>(controls.size());
+  paired(
+      state,
+      [&] {
+        std::unique_ptr<FrmEstand> window;
+        const double seconds = timed([&] {
+          window = std::make_unique<FrmEstand>();
+          window->show();
+          paintPending();
+        });
+        return seconds;
+      },
+      [&] {
+        std::unique_ptr<QWidget> window;
+        const double seconds = timed([&] {
+          window = std::make_unique<QWidget>();
+          window->resize(size);
+          std::vector<QWidget*> made;
+          for (const BareControl& c : controls) {
+            QWidget* parent =
+                c.parent < 0 ? window.get() : made[static_cast<std::size_t>(c.parent)];
+            QWidget* w = c.kind == BareControl::Kind::Label     ? new QLabel(c.text, parent)
+                         : c.kind == BareControl::Kind::TextBox ? new QPlainTextEdit(parent)
+                                                                : new QWidget(parent);
+            w->setGeometry(c.geometry);
+            w->setHidden(c.hidden);
+            made.push_back(w);
+          }
+          window->show();
+          paintPending();
+        });
+        return seconds;
+      });
+}
+BENCHMARK(BM_NewWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

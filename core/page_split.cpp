@@ -6,11 +6,16 @@
 #include "core/surrogates.h"
 
 namespace tallybird {
+namespace {
 
+// The end of the page that starts at `begin` of an overlong `text`: a page further on, or one
+// unit earlier where that would cut a surrogate pair.
 std::size_t pageEnd(std::u16string_view text, std::size_t begin) {
   const std::size_t end = begin + kPageLimit;
   return cutsPair(text, end) ? end - 1 : end;
 }
+
+}  // namespace
 
 // Each piece is stored in the current slot and then pushed one slot left by the new page, so
 // the first piece keeps the old page's counts and the later ones start uncounted. Only the

@@ -22,10 +22,6 @@ struct PageSplit {
   bool limitReached = false;              // the page-limit message is due, once
 };
 
-// The end of the page that starts at `begin` of an overlong `text`: a page further on, or one
-// unit earlier where that would cut a surrogate pair.
-std::size_t pageEnd(std::u16string_view text, std::size_t begin);
-
 // Places `text`, longer than a page, as the change handling's nested split does: its pieces go
 // to page tabCurrent and to new pages right of it, the first keeping the page's number, until
 // the text is placed or nine pages are open (the rest is then dropped). Writes pageText,

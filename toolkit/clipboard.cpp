@@ -27,17 +27,19 @@ void copyToClipboard(std::u16string_view text) {
   clipboard.setText(clipboardForm(text));
 }
 
+// The text between line ends goes over a run at a time.
 std::u16string clipboardText(std::size_t keep) {
   const QString raw = QGuiApplication::clipboard()->text();
+  const std::u16string_view held = unitsOf(raw);
   std::u16string text;
-  text.reserve(std::min(static_cast<std::size_t>(raw.size()), keep));
-  for (qsizetype i = 0; i < raw.size() && text.size() < keep; ++i) {
-    if (raw[i] == u'\r' || raw[i] == u'\n') {
-      if (raw[i] == u'\r' && i + 1 < raw.size() && raw[i + 1] == u'\n') ++i;
-      text += u"\r\n";
-    } else {
-      text += raw[i].unicode();
-    }
+  text.reserve(std::min(held.size(), keep));
+  for (std::size_t at = 0; at < held.size() && text.size() < keep;) {
+    std::size_t end = at;
+    while (end < held.size() && held[end] != u'\r' && held[end] != u'\n') ++end;
+    text.append(held.substr(at, end - at));
+    if (end == held.size()) break;
+    text += u"\r\n";
+    at = end + (held.substr(end, 2) == u"\r\n" ? 2 : 1);
   }
   text.resize(std::min(text.size(), keep));
   return text;

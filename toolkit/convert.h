@@ -22,6 +22,11 @@ inline QString toQString(std::u16string_view text) {
 // The 16-bit units of `text`.
 inline std::u16string toU16(const QString& text) { return text.toStdU16String(); }
 
+// The 16-bit units of `text` without a copy; valid as long as `text` is.
+inline std::u16string_view unitsOf(QStringView text) {
+  return {text.utf16(), static_cast<std::size_t>(text.size())};
+}
+
 // The opaque Qt colour of `colour`.
 inline QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
@@ -31,10 +36,18 @@ inline Rgb toRgb(const QColor& colour) {
              static_cast<std::uint8_t>(colour.blue())};
 }
 
-// Sets `role` of `widget`'s palette to `colour` and repaints it.
+// Sets `role` of `widget`'s palette to `colour` and repaints it; a palette that holds that
+// colour already, set for every colour group, is left as it is.
 inline void setPaletteColour(QWidget& widget, QPalette::ColorRole role, Rgb colour) {
   QPalette colours = widget.palette();
-  colours.setColor(role, toQColor(colour));
+  const QColor wanted = toQColor(colour);
+  bool held = true;
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    held = held && colours.isBrushSet(group, role) && colours.color(group, role) == wanted;
+  }
+  if (held) return;
+  colours.setColor(role, wanted);
   widget.setPalette(colours);
   widget.update();
 }

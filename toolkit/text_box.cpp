@@ -48,28 +48,41 @@ char16_t shownAt(std::u16string_view text, std::size_t at) {
 }
 
 // The index of `text` that lies `count` document positions after index `from`, at most the end.
+// Only a CR LF pair takes two units for one position, so the walk goes from CR to CR.
 std::size_t advance(std::u16string_view text, std::size_t from, int count) {
-  for (; count > 0 && from < text.size(); --count) from += unitsAt(text, from);
-  return from;
+  auto left = static_cast<std::size_t>(std::max(count, 0));
+  while (left > 0 && from < text.size()) {
+    const std::size_t cr = std::min(text.find(kCr, from), text.size());
+    if (cr - from >= left) return from + left;
+    left -= cr - from;
+    from = cr;
+    if (from < text.size()) {
+      from += unitsAt(text, from);
+      --left;
+    }
+  }
+  return std::min(from, text.size());
 }
 
 // The document position of index `at`; between the CR and the LF of a pair it is the one
-// before the CR.
+// before the CR. Each pair that starts before `at` takes one position fewer than its units.
 int shownPosition(std::u16string_view text, std::size_t at) {
-  int position = 0;
-  for (std::size_t i = 0; i < text.size() && i + unitsAt(text, i) <= at; i += unitsAt(text, i)) {
-    ++position;
+  at = std::min(at, text.size());
+  std::size_t position = at;
+  for (std::size_t cr = text.find(kCr); cr < at; cr = text.find(kCr, cr + 1)) {
+    if (unitsAt(text, cr) == 2) --position;
   }
-  return position;
+  return static_cast<int>(position);
 }
 
 // The text as the document holds it: every line break, of whatever kind, one paragraph break.
 QString shownText(std::u16string_view text) {
-  QString shown;
-  shown.reserve(static_cast<qsizetype>(text.size()));
+  QString shown(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  QChar* out = shown.data();
   for (std::size_t i = 0; i < text.size(); i += unitsAt(text, i)) {
-    shown += QChar(isBreakUnit(text[i]) ? kLf : text[i]);
+    *out++ = QChar(isBreakUnit(text[i]) ? kLf : text[i]);
   }
+  shown.truncate(out - shown.constData());
   return shown;
 }
 
@@ -395,8 +408,7 @@ bool TextBox::focusNextPrevChild(bool next) {
 void TextBox::insertFromMimeData(const QMimeData* source) {
   if (overlongPaste_ && source != nullptr && source->hasText()) {
     const QString raw = source->text();
-    const QStringView kept = QStringView(raw).left(static_cast<qsizetype>(pasteLimits_.kept));
-    const QString shown = shownText(std::u16string_view(kept.utf16(), kept.size()));
+    const QString shown = shownText(unitsOf(raw).substr(0, pasteLimits_.kept));
     const auto docAt = [&shown](int i) {
       const char16_t unit = shown[i].unicode();
       return isBreakUnit(unit) ? kParagraphBreak : unit;

@@ -16,6 +16,8 @@ using namespace tallybird;
 using namespace tallybird::editing;
 using tallybird::editing::testing::EditorHarness;
 
+Q_DECLARE_METATYPE(std::u16string)
+
 namespace {
 
 // A text whose every stretch of a thousand characters is told apart by its letter.
@@ -298,16 +300,28 @@ class TextChangeTest : public QObject {
     QCOMPARE(h.txtCont.selStart(), 1);
   }
 
-  void aLineBreakAcrossTheLimitShouldEndOnePageAndStartTheNext() {
-    if (!tallybird::testing::kExamplePageSize) QSKIP(tallybird::testing::kOtherPageSize);
+  // A CR LF across the limit is cut as any two characters are; a surrogate pair never is.
+  void twoUnitsAcrossTheLimitShouldBeCutOnlyWhenTheyAreALineBreak_data() {
+    QTest::addColumn<std::u16string>("pair");
+    QTest::addColumn<std::u16string>("firstPageEnd");
+    QTest::addColumn<std::u16string>("secondPage");
+    QTest::newRow("line break") << std::u16string(u"\r\n") << std::u16string(u"x\r")
+                                << std::u16string(u"\nfin");
+    QTest::newRow("emoji") << std::u16string(u"\U0001F600") << std::u16string(u"x")
+                           << std::u16string(u"\U0001F600fin");
+  }
+  void twoUnitsAcrossTheLimitShouldBeCutOnlyWhenTheyAreALineBreak() {
+    QFETCH(std::u16string, pair);
+    QFETCH(std::u16string, firstPageEnd);
+    QFETCH(std::u16string, secondPage);
     EditorHarness h;
-    const std::u16string text = std::u16string(9999, u'x') + u"\r\n" + u"fin";
-    h.txtCont.setText(text);
+    h.txtCont.setText(std::u16string(kPageLimit - 1, u'x') + pair + u"fin");
     const auto pages = h.pagesFromLeft();
     QCOMPARE(pages.size(), std::size_t{2});
-    QVERIFY(pages[0].back() == u'\r');
-    QVERIFY(pages[1] == u"\nfin");
-    QVERIFY(h.text() == u"\nfin");
+    QVERIFY(pages[0].ends_with(firstPageEnd));
+    QCOMPARE(pages[0].size(), kPageLimit - 2 + firstPageEnd.size());
+    QVERIFY(pages[1] == secondPage);
+    QVERIFY(h.text() == secondPage);
   }
 
   void typingIntoAFullNinthPageShouldSayTheLimitOnceAndDropTheOverflow() {
@@ -339,16 +353,6 @@ class TextChangeTest : public QObject {
     QVERIFY(pages[8] == text.substr(10000, 10000));
     QCOMPARE(h.currentNumber(), 9);
     QCOMPARE(h.txtCont.selStart(), 10000);
-  }
-
-  void anEmojiAcrossTheLimitShouldStayWholeOnTheNextPage() {
-    EditorHarness h;
-    const std::u16string text = std::u16string(kPageLimit - 1, u'x') + u"\U0001F600" + u"fin";
-    h.txtCont.setText(text);
-    const auto pages = h.pagesFromLeft();
-    QCOMPARE(pages.size(), std::size_t{2});
-    QVERIFY(pages[0] == std::u16string(kPageLimit - 1, u'x'));
-    QVERIFY(pages[1] == u"\U0001F600fin");
   }
 
   void aLongPasteShouldSetTheTextBoxOnceWithThePageLeftOnScreen() {

@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: MIT
-// Saves two pages by turns as Hola.txt in the folder it is given, until it is killed.
+// Saves the page `name` as `name`.txt in `folder` through the save's write, version after
+// version from `first` on, until it is killed; announces each version on standard output once
+// it is written, and stops with status 1 when a save fails.
+//   save_loop <folder> <name> <first>
+#include <unistd.h>
+
 #include <QString>
+#include <cstdlib>
 #include <string>
 
 #include "files/os_file.h"
 #include "files/tests/save_loop.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
+  if (argc != 4) return 2;
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  const std::string pages[] = {std::string(kSaveLoopBytes, 'a') + "\r\n",
-                               std::string(kSaveLoopBytes, 'b') + "\r\n"};
-  for (int turn = 0;; turn ^= 1) {
-    if (!tallybird::files::replaceWithFile(folder, QStringLiteral("Hola.txt"), pages[turn])) {
-      return 1;
-    }
+  const std::string name = argv[2];
+  const QString file = QString::fromLocal8Bit(argv[2]) + QStringLiteral(".txt");
+  for (long version = std::atol(argv[3]);; ++version) {
+    if (!tallybird::files::replaceWithFile(folder, file, saveLoopPage(name, version))) return 1;
+    const std::string written = std::to_string(version) + "\n";
+    if (::write(STDOUT_FILENO, written.data(), written.size()) < 0) return 1;
   }
 }

@@ -9,12 +9,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QWidget>
 #include <csignal>
+#include <list>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -118,6 +121,76 @@ class SaveRunningIn {
  private:
   int fd_;
 };
+
+constexpr long kRunVersions = 1000000;  // versions a run of the save loop may number
+constexpr int kKills = 300;             // runs of the save loop killed, unless TALLYBIRD_KILLS says
+constexpr quint32 kKillWithinUs = 40000;  // µs within which a run is killed
+constexpr int kFirstSaveMs = 10000;       // ms a run may take to start saving
+const QString kTempPrefix = QStringLiteral(".tallybird-");
+
+// One run of the save loop program, which saves the page `name` in `folder` version after
+// version from `first` on, until it is killed.
+class SaveLoopRun {
+ public:
+  SaveLoopRun(const QString& folder, const QString& name, long first) {
+    process_.start(QStringLiteral(SAVE_LOOP), {folder, name, QString::number(first)});
+    process_.waitForStarted();
+  }
+
+  // Waits until the run has written its first version, or has stopped.
+  void waitForItsFirstSave() { process_.waitForReadyRead(kFirstSaveMs); }
+
+  // Kills the run; whether it was still saving (it stops by itself only when a save fails).
+  bool kill() {
+    process_.kill();
+    process_.waitForFinished();
+    return process_.exitStatus() == QProcess::CrashExit;
+  }
+
+  // The last version the run announced as written; nothing when it wrote none.
+  std::optional<long> lastWritten() {
+    const QList<QByteArray> lines = process_.readAllStandardOutput().trimmed().split('\n');
+    bool isNumber = false;
+    const long last = lines.back().toLong(&isNumber);
+    return isNumber ? std::optional<long>(last) : std::nullopt;
+  }
+
+ private:
+  QProcess process_;
+};
+
+// The version of the save loop's page `name` that `bytes` hold whole, as the save writes it;
+// nothing when they hold anything else, such as a page cut short or mixed from two versions.
+std::optional<long> wholeVersion(const QByteArray& bytes, const QString& name) {
+  const QList<QByteArray> words = bytes.left(name.size() + 24).split(' ');
+  bool isNumber = false;
+  const long version = words.size() > 2 ? words[1].toLong(&isNumber) : 0;
+  if (!isNumber || words[0] != name.toLatin1()) return std::nullopt;
+  return bytes == QByteArray::fromStdString(saveLoopPage(name.toStdString(), version))
+             ? std::optional<long>(version)
+             : std::nullopt;
+}
+
+// The temporaries of saves in `folder`.
+QStringList temporaries(const QString& folder) {
+  return entries(folder).filter(QRegularExpression("^" + QRegularExpression::escape(kTempPrefix)));
+}
+
+// What is wrong with the file of the page `name` in `folder` after the kill of a run that saved
+// it from version `first` on and announced `last` as written, when the file held `held` before
+// the run; empty when nothing. Sets `held` to the version the file holds now.
+QString faultAfterKill(const QString& folder, const QString& name, long first,
+                       std::optional<long> last, std::optional<long>& held) {
+  const QByteArray bytes = readBytes(QDir(folder).filePath(name + ".txt"));
+  if (bytes == "<missing>") return last || held ? "the saved file is gone" : "";
+  const std::optional<long> now = wholeVersion(bytes, name);
+  if (!now) return "the file holds no whole version";
+  // The last version written, or the next one when its save was killed after the rename.
+  const bool earlier = last ? *now == *last || *now == *last + 1 : *now == held || *now == first;
+  if (!earlier) return QString("the file holds version %1, not the last one written").arg(*now);
+  held = now;
+  return {};
+}
 
 enum class Failure {
   TabInName,
@@ -481,28 +554,71 @@ class SaveTest : public QObject {
     QCOMPARE(entries(folder()), expected);
   }
 
-  void savesKilledAtAnyMomentShouldLeaveACompleteFileAndNoTemporary() {
-    QRandomGenerator random(testing::testSeed(20261222u));
-    const QString path = QDir(folder()).filePath("Hola.txt");
-    for (int kill = 0; kill < 40; ++kill) {
-      QProcess saver;
-      saver.start(QStringLiteral(SAVE_LOOP), {folder()});
-      QVERIFY(saver.waitForStarted());
-      QThread::usleep(random.bounded(2000u, 30000u));
-      saver.kill();
-      QVERIFY(saver.waitForFinished());
-      const QByteArray left = readBytes(path);
-      QVERIFY2(left == "<missing>" || left == QByteArray(kSaveLoopBytes, 'a') + "\r\n" ||
-                   left == QByteArray(kSaveLoopBytes, 'b') + "\r\n",
-               qPrintable(QString::number(left.size())));
+  // Runs of the save loop, alone or two side by side in the folder, killed at random moments:
+  // after each kill every page's file holds one whole version, the last one written or the
+  // one being written; no save fails beside another; and once a run alone has saved, no
+  // temporary from before it is left, among them one planted as a save killed where files
+  // cannot be made unnamed leaves it.
+  void savesKilledAtRandomMomentsShouldLeaveOneWholeVersionAndNoTemporaryOnceTheyRunAgain() {
+    const quint32 seed = testing::testSeed(20261222u);
+    const int kills = qEnvironmentVariableIsSet("TALLYBIRD_KILLS")
+                          ? qEnvironmentVariableIntValue("TALLYBIRD_KILLS")
+                          : kKills;
+    qInfo("%d kills (TALLYBIRD_KILLS sets another number)", kills);
+    QRandomGenerator random(seed);
+    const QStringList names{"Hola", "Adios"};
+    std::map<QString, std::optional<long>> held;  // the version each page's file holds
+    long written = 0;
+    int temporariesLeft = 0;
+    for (int run = 0; run < kills; ++run) {
+      const bool sideBySide = run % 2 == 1;
+      const QStringList saving = sideBySide ? names : QStringList{names[run / 2 % 2]};
+      if (!sideBySide) {
+        writeBytes(
+            QDir(folder()).filePath(kTempPrefix + QString::number(run, 36).rightJustified(6, '0')),
+            "a medias");
+      }
+      const QStringList before = temporaries(folder());
+      const long first = run * kRunVersions;
+      std::list<SaveLoopRun> runs;
+      for (const QString& name : saving) runs.emplace_back(folder(), name, first);
+      // Most runs are killed while they save page after page; one in four at any moment from
+      // its start, the first save or the program's start-up too.
+      if (random.bounded(4) != 0) {
+        for (SaveLoopRun& r : runs) r.waitForItsFirstSave();
+      }
+      QThread::usleep(random.bounded(kKillWithinUs));
+
+      bool savedAny = false;
+      auto name = saving.begin();
+      for (SaveLoopRun& r : runs) {
+        const QString where = QString("run %1, %2: ").arg(run).arg(*name);
+        QVERIFY2(r.kill(), qPrintable(where + "a save failed"));
+        const std::optional<long> last = r.lastWritten();
+        const QString fault = faultAfterKill(folder(), *name, first, last, held[*name]);
+        QVERIFY2(fault.isEmpty(), qPrintable(where + fault));
+        if (last) written += *last - first + 1;
+        savedAny = savedAny || last;
+        ++name;
+      }
+      if (!sideBySide && savedAny) {
+        for (const QString& t : before) {
+          QVERIFY2(
+              !QFile::exists(QDir(folder()).filePath(t)),
+              qPrintable(
+                  QString("run %1: %2 is left though the program saved again").arg(run).arg(t)));
+        }
+      }
+      for (const QString& t : temporaries(folder())) temporariesLeft += !before.contains(t);
     }
+    qInfo("%ld versions written, %d temporaries left by kills", written, temporariesLeft);
     ScriptedMessages boxes;
     EditorState state;
     state.docName = u"Hola";
 
     QCOMPARE(files::eSave(state, u"Hola", folder(), &owner_), SaveResult::Written);
 
-    QCOMPARE(entries(folder()), QStringList{"Hola.txt"});
+    QCOMPARE(entries(folder()), (QStringList{"Adios.txt", "Hola.txt"}));
   }
 };
 

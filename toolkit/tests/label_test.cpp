@@ -287,12 +287,21 @@ void LabelTest::clickShouldLeaveKeyboardFocusWhereItWas() {
   QCOMPARE(f.label.focusPolicy(), Qt::NoFocus);
 }
 
+namespace {
+
+// Makes the caption of `label` shrink to fit, from a full size of 12 points.
+void shrinkFromTwelvePoints(Label& label) {
+  QFont font = label.font();
+  font.setPointSizeF(12);
+  label.setFont(font);
+  label.shrinkCaptionToFit();
+}
+
+}  // namespace
+
 void LabelTest::aShrinkingCaptionShouldFitItsBoxAndGrowBackWhenShorter() {
   Fixture f;
-  QFont font = f.label.font();
-  font.setPointSizeF(12);
-  f.label.setFont(font);
-  f.label.shrinkCaptionToFit();
+  shrinkFromTwelvePoints(f.label);
   const auto fits = [&f] {
     return QFontMetricsF(f.label.font()).horizontalAdvance(f.label.text()) <=
            f.label.contentsRect().width();
@@ -314,12 +323,8 @@ void LabelTest::aShrinkingCaptionShouldFitItsBoxAndGrowBackWhenShorter() {
 // one point larger must not.
 void LabelTest::aShrunkCaptionShouldFitEveryBoxWidthAndLoseLessThanAPoint() {
   Fixture f;
-  QFont font = f.label.font();
-  font.setPointSizeF(12);
-  f.label.setFont(font);
-  f.label.shrinkCaptionToFit();
+  shrinkFromTwelvePoints(f.label);
   f.label.setCaption(u"  CARACTERES");
-  const QFontMetricsF full(font);
   for (int pixels = 80; pixels <= 130; ++pixels) {
     f.label.resize(pixels, f.label.QWidget::height());
     const double points = f.label.font().pointSizeF();
