@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "core/page_split.h"
 #include "ui/toolkit/clipboard.h"
@@ -88,16 +89,18 @@ QString shownText(std::u16string_view text) {
 
 // Replaces the units [begin, end) of `text` by the document's characters docAt(from..to - 1).
 // What the edit covers but did not change, at either end, keeps its own units, its kind of
-// line break too; every line break the user adds (Enter, paste, undo) is a CR LF. Returns false
-// when nothing changed.
+// line break too; every line break the user adds (Enter, paste, undo) is a CR LF. The units
+// [replacedBegin, replacedEnd) were replaced for certain (the selection the user typed or
+// pasted over): a line break among them is a new one even where the document shows the same
+// character. Returns false when nothing changed.
 template <typename DocAt>
 bool replaceShown(std::u16string& text, std::size_t begin, std::size_t end, int from, int to,
-                  DocAt docAt) {
-  while (begin < end && from < to && shownAt(text, begin) == docAt(from)) {
+                  DocAt docAt, std::size_t replacedBegin, std::size_t replacedEnd) {
+  while (begin < std::min(end, replacedBegin) && from < to && shownAt(text, begin) == docAt(from)) {
     begin += unitsAt(text, begin);
     ++from;
   }
-  while (begin < end && from < to) {
+  while (std::max(begin, replacedEnd) < end && from < to) {
     const std::size_t units = unitsBefore(text, begin, end);
     if (shownAt(text, end - units) != docAt(to - 1)) break;
     end -= units;
@@ -195,6 +198,7 @@ TextBox::TextBox(QWidget* parent, const QString& objectName)
 }
 
 void TextBox::setText(std::u16string text) {
+  replacing_.reset();
   text_ = std::move(text);
   const QString shown = shownText(text_);
   shownLength_ = static_cast<int>(shown.size());
@@ -293,9 +297,20 @@ void TextBox::onContentsChange(int position, int removed, int added) {
 
   const std::size_t begin = advance(text_, 0, position);
   const std::size_t end = advance(text_, begin, removed);
+  // The selection an edit of the user replaces lies inside what the document reports.
+  std::size_t replacedBegin = end;
+  std::size_t replacedEnd = begin;
+  if (const std::optional<Selection> replaced = std::exchange(replacing_, std::nullopt);
+      replaced && position <= replaced->start && replaced->end <= position + removed) {
+    replacedBegin = advance(text_, begin, replaced->start - position);
+    replacedEnd = advance(text_, replacedBegin, replaced->end - replaced->start);
+  }
   shownLength_ = docLength;
   const auto docAt = [&doc](int i) { return doc.characterAt(i).unicode(); };
-  if (!replaceShown(text_, begin, end, position, position + added, docAt)) return;
+  if (!replaceShown(text_, begin, end, position, position + added, docAt, replacedBegin,
+                    replacedEnd)) {
+    return;
+  }
   if (batchDepth_ > 0) {
     editPending_ = true;
   } else {
@@ -305,16 +320,23 @@ void TextBox::onContentsChange(int position, int removed, int added) {
 
 template <typename Handle>
 bool TextBox::inEditBatch(Handle handle) {
+  if (batchDepth_ == 0) replacing_ = selection();
   bool handled = false;
   {
     const QScopedValueRollback depth(batchDepth_, batchDepth_ + 1);
     handled = handle();
   }
-  if (batchDepth_ == 0 && editPending_) {
-    editPending_ = false;
-    emit changed();
+  if (batchDepth_ == 0) {
+    replacing_.reset();
+    if (std::exchange(editPending_, false)) emit changed();
   }
   return handled;
+}
+
+std::optional<TextBox::Selection> TextBox::selection() const {
+  const QTextCursor cursor = textCursor();
+  if (!cursor.hasSelection()) return std::nullopt;
+  return Selection{cursor.selectionStart(), cursor.selectionEnd()};
 }
 
 bool TextBox::event(QEvent* event) {
@@ -414,15 +436,18 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
       return isBreakUnit(unit) ? kParagraphBreak : unit;
     };
     const auto start = static_cast<std::size_t>(selStart());
+    const std::size_t end = start + static_cast<std::size_t>(selLength());
     std::u16string text = text_;
-    replaceShown(text, start, start + static_cast<std::size_t>(selLength()), 0,
-                 static_cast<int>(shown.size()), docAt);
+    replaceShown(text, start, end, 0, static_cast<int>(shown.size()), docAt, start, end);
     if (text.size() > kPageLimit) {
       overlongPaste_(std::move(text));
       return;
     }
   }
+  // The paste replaces the selection as it is now: the middle button moves the caret first.
+  replacing_ = selection();
   QPlainTextEdit::insertFromMimeData(source);
+  replacing_.reset();
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent* event) { acceptAsCopy(*event); }

@@ -116,9 +116,19 @@ class TextBox : public QPlainTextEdit, public Control {
   // Whether the window has a focus stop other than this box that Tab can reach now.
   bool hasOtherFocusStop() const;
 
+  // A selection of the widget, in document positions.
+  struct Selection {
+    int start;
+    int end;
+  };
+  // The widget's selection; none when only the caret is placed.
+  std::optional<Selection> selection() const;
+
   std::u16string text_;
   int shownLength_ = 0;  // document positions text_ takes: each line break counts one
   int batchDepth_ = 0;
+  // What the next edit of the widget replaces: the selection when an event or a paste began.
+  std::optional<Selection> replacing_;
   bool editPending_ = false;
   bool settingText_ = false;
   bool ctrlKeysToHandlers_ = false;

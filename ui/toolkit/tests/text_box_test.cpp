@@ -249,6 +249,17 @@ void TextBoxTest::userEditShouldMapOntoTheTextAndRaiseChangedOncePerEdit_data() 
       << "abcd" << 2 << 1;
   QTest::newRow("Enter over a selection")
       << "abc" << 1 << 1 << none << click(Qt::Key_Return) << "a\r\nc" << 3 << 1;
+  QTest::newRow("Enter over the whole text that starts with a lone LF")
+      << "\nab" << 0 << 3 << none << click(Qt::Key_Return) << "\r\n"
+      << 2 << 1;
+  QTest::newRow("Enter over the whole text that ends with a lone CR")
+      << "ab\r" << 0 << 3 << none << click(Qt::Key_Return) << "\r\n"
+      << 2 << 1;
+  QTest::newRow("Enter over a lone CR")
+      << "a\rb" << 1 << 1 << none << click(Qt::Key_Return) << "a\r\nb" << 3 << 1;
+  QTest::newRow("Shift+Insert of a line break over a lone LF")
+      << "a\nb" << 1 << 1 << "\n"
+      << click(Qt::Key_Insert, kShift) << "a\r\nb" << 3 << 1;
   QTest::newRow("Backspace over the whole text")
       << "a\nb\rc" << 0 << 5 << none << click(Qt::Key_Backspace) << "" << 0 << 1;
   QTest::newRow("Shift+Insert pastes every line break as CR LF")
