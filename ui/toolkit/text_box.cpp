@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
@@ -218,7 +219,7 @@ void TextBox::setSelStart(int position) {
   const std::size_t at = std::min(static_cast<std::size_t>(std::max(position, 0)), text_.size());
   QTextCursor cursor = textCursor();
   cursor.setPosition(shownPosition(text_, at));
-  setTextCursor(cursor);
+  placeCursor(cursor);
 }
 
 int TextBox::selLength() const {
@@ -235,6 +236,25 @@ void TextBox::setSelLength(int length) {
   QTextCursor cursor = textCursor();
   cursor.setPosition(shownPosition(text_, start));
   cursor.setPosition(shownPosition(text_, end), QTextCursor::KeepAnchor);
+  placeCursor(cursor);
+}
+
+// The widget finds where the caret goes by laying out every line from the top of the view down
+// to it, up to two views deep, and then scrolls the caret into view from below, wherever the
+// view was. A caret far below the view therefore gets the view moved first, without a repaint,
+// to just over a page above the caret's line: the widget lays out about the lines it will
+// show, and ends where it would have ended from the top.
+void TextBox::placeCursor(const QTextCursor& cursor) {
+  QScrollBar& bar = *verticalScrollBar();
+  const int line = document()->findBlock(cursor.position()).firstLineNumber();
+  const int top = line - bar.pageStep() - 1;
+  if (top > bar.value()) {
+    QWidget& view = *viewport();
+    const bool updates = view.updatesEnabled();
+    view.setUpdatesEnabled(false);
+    bar.setValue(top);
+    view.setUpdatesEnabled(updates);
+  }
   setTextCursor(cursor);
 }
 

@@ -106,6 +106,9 @@ class TextBox : public QPlainTextEdit, public Control {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
+  // Gives the widget `cursor` and scrolls it into view as setTextCursor does, laying out only
+  // the lines around it.
+  void placeCursor(const QTextCursor& cursor);
   // Maps one edit of the widget's document (in document positions) onto text().
   void onContentsChange(int position, int removed, int added);
   // Runs `handle` as one batch of edits, then raises changed() if it edited the text.

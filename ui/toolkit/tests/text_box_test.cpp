@@ -130,6 +130,8 @@ class TextBoxTest : public QObject {
   void selectionShouldCountInTextUnits();
   void selectionMadeWithTheKeyboardShouldCountCrLfAsTwo();
   void selStartBeyondTheEndShouldPutTheCaretAtTheEnd();
+  void caretPlacedFarAwayShouldScrollTheViewAsTheBareWidgetDoes_data();
+  void caretPlacedFarAwayShouldScrollTheViewAsTheBareWidgetDoes();
 
   void oneKeystrokeShouldRaiseKeyDownThenKeyPressThenChanged();
   void keyDownShouldComeWithTheKeyCodeAndShiftBits_data();
@@ -527,6 +529,62 @@ void TextBoxTest::selStartBeyondTheEndShouldPutTheCaretAtTheEnd() {
   QCOMPARE(box().selStart(), 7);
   QTest::keyClicks(&box(), QStringLiteral("Z"));
   QCOMPARE(q(box().text()), QStringLiteral("ab\r\ncd\rZ"));
+}
+
+void TextBoxTest::caretPlacedFarAwayShouldScrollTheViewAsTheBareWidgetDoes_data() {
+  QTest::addColumn<int>("lineLength");  // characters of each line, the break not counted
+  QTest::addColumn<int>("from");        // where the caret is before, in the text's units
+  QTest::addColumn<int>("to");
+  QTest::addColumn<int>("selected");  // units selected from `to` on
+
+  QTest::newRow("short lines, to the end") << 60 << 0 << -1 << 0;
+  QTest::newRow("short lines, to the middle") << 60 << 0 << 5000 << 0;
+  QTest::newRow("short lines, a page below") << 60 << 0 << 1500 << 0;
+  QTest::newRow("short lines, back to the start") << 60 << -1 << 0 << 0;
+  QTest::newRow("short lines, all selected") << 60 << 0 << 0 << -1;
+  QTest::newRow("wrapped lines, to the end") << 700 << 0 << -1 << 0;
+  QTest::newRow("wrapped lines, to the middle") << 700 << 0 << 5000 << 0;
+  QTest::newRow("one long line, to the end") << 10000 << 0 << -1 << 0;
+}
+
+void TextBoxTest::caretPlacedFarAwayShouldScrollTheViewAsTheBareWidgetDoes() {
+  QFETCH(int, lineLength);
+  QFETCH(int, from);
+  QFETCH(int, to);
+  QFETCH(int, selected);
+  std::u16string text;
+  while (text.size() < 10000) {
+    for (int i = 0; i < lineLength; ++i) text += i % 7 == 6 ? u' ' : u'x';
+    text += u"\r\n";
+  }
+  text.resize(10000);
+  const int end = static_cast<int>(text.size());
+  box().setText(text);
+  box().setSelStart(from < 0 ? end : from);
+  QPlainTextEdit bare;
+  bare.setFrameShape(box().frameShape());
+  bare.setVerticalScrollBarPolicy(box().verticalScrollBarPolicy());
+  bare.setWordWrapMode(box().wordWrapMode());
+  bare.resize(box().size());
+  bare.show();
+  bare.setPlainText(shownText(text));
+  const auto shownAt = [&](int at) {
+    return static_cast<int>(shownText(text.substr(0, at)).size());
+  };
+  QTextCursor cursor = bare.textCursor();
+  cursor.setPosition(shownAt(from < 0 ? end : from));
+  bare.setTextCursor(cursor);
+
+  box().setSelStart(to < 0 ? end : to);
+  box().setSelLength(selected < 0 ? end : selected);
+  cursor.setPosition(shownAt(to < 0 ? end : to));
+  cursor.setPosition(shownAt(selected < 0 ? end : (to < 0 ? end : to) + selected),
+                     QTextCursor::KeepAnchor);
+  bare.setTextCursor(cursor);
+
+  // The same text at the top of the view, and the caret at the same place in it.
+  QCOMPARE(box().cursorForPosition({0, 0}).position(), bare.cursorForPosition({0, 0}).position());
+  QCOMPARE(box().cursorRect(), bare.cursorRect());
 }
 
 void TextBoxTest::oneKeystrokeShouldRaiseKeyDownThenKeyPressThenChanged() {
