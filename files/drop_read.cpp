@@ -38,9 +38,13 @@ bool gatherFile(const QString& path, DropText& text) {
     whole = got == 0;
     rule.feed(std::string_view(bytes).substr(start));
   }
+  // Decoded in pieces of about what the text can still keep: a byte gives at most two units
+  // (a lone line end becomes CR LF) and at least a third of one, so little is decoded in vain.
   FileDecoder decoder(rule.decide(whole), text);
-  for (std::size_t at = 0; at < bytes.size() && !text.full(); at += kChunk) {
-    decoder.feed(std::string_view(bytes).substr(at, kChunk));
+  for (std::size_t at = 0; at < bytes.size() && !text.full();) {
+    const std::size_t piece = text.room() + kSlack;
+    decoder.feed(std::string_view(bytes).substr(at, piece));
+    at += piece;
   }
   decoder.finish();
   return true;
