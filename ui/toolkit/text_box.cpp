@@ -198,14 +198,21 @@ TextBox::TextBox(QWidget* parent, const QString& objectName)
   connect(document(), &QTextDocument::contentsChange, this, &TextBox::onContentsChange);
 }
 
-void TextBox::setText(std::u16string text) {
+void TextBox::setText(std::u16string text, CaretAfterSet caret) {
   replacing_.reset();
   text_ = std::move(text);
   const QString shown = shownText(text_);
   shownLength_ = static_cast<int>(shown.size());
   {
     const QScopedValueRollback setting(settingText_, true);
-    setPlainText(shown);
+    if (caret == CaretAfterSet::AtStart) {
+      setPlainText(shown);
+    } else {
+      // The document alone takes the text, with no undo step; the widget's caret moves along to
+      // its end. The widget's own set would apply the format to the whole text again and lay
+      // out the lines around a caret at the start.
+      document()->setPlainText(shown);
+    }
   }
   emit changed();
 }

@@ -35,8 +35,11 @@ class TextBox : public QPlainTextEdit, public Control {
   using Control::width;
 
   const std::u16string& text() const { return text_; }
+  // Where setting the text leaves the caret; the view shows the start of the text either way.
+  enum class CaretAfterSet { AtStart, AtEnd };
   // Replaces the text; changed() has run to its end (nested sets included) when this returns.
-  void setText(std::u16string text);
+  // With the caret at the end the widget spares itself a pass over the whole text.
+  void setText(std::u16string text, CaretAfterSet caret = CaretAfterSet::AtStart);
 
   // Caret and selection in units of text(): a CR LF counts two. A position set between the CR
   // and the LF of a pair is taken as the position before the CR.

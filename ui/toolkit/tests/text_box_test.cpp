@@ -533,22 +533,30 @@ void TextBoxTest::selStartBeyondTheEndShouldPutTheCaretAtTheEnd() {
 
 void TextBoxTest::caretPlacedFarAwayShouldScrollTheViewAsTheBareWidgetDoes_data() {
   QTest::addColumn<int>("lineLength");  // characters of each line, the break not counted
+  QTest::addColumn<bool>("setAtEnd");   // the text set with the caret at its end
   QTest::addColumn<int>("from");        // where the caret is before, in the text's units
   QTest::addColumn<int>("to");
   QTest::addColumn<int>("selected");  // units selected from `to` on
+  constexpr int kEnd = -1;
 
-  QTest::newRow("short lines, to the end") << 60 << 0 << -1 << 0;
-  QTest::newRow("short lines, to the middle") << 60 << 0 << 5000 << 0;
-  QTest::newRow("short lines, a page below") << 60 << 0 << 1500 << 0;
-  QTest::newRow("short lines, back to the start") << 60 << -1 << 0 << 0;
-  QTest::newRow("short lines, all selected") << 60 << 0 << 0 << -1;
-  QTest::newRow("wrapped lines, to the end") << 700 << 0 << -1 << 0;
-  QTest::newRow("wrapped lines, to the middle") << 700 << 0 << 5000 << 0;
-  QTest::newRow("one long line, to the end") << 10000 << 0 << -1 << 0;
+  QTest::newRow("short lines, to the end") << 60 << false << 0 << kEnd << 0;
+  QTest::newRow("short lines, to the middle") << 60 << false << 0 << 5000 << 0;
+  QTest::newRow("short lines, a page below") << 60 << false << 0 << 1500 << 0;
+  QTest::newRow("short lines, back to the start") << 60 << false << kEnd << 0 << 0;
+  QTest::newRow("short lines, all selected") << 60 << false << 0 << 0 << kEnd;
+  QTest::newRow("wrapped lines, to the end") << 700 << false << 0 << kEnd << 0;
+  QTest::newRow("wrapped lines, to the middle") << 700 << false << 0 << 5000 << 0;
+  QTest::newRow("one long line, to the end") << 10000 << false << 0 << kEnd << 0;
+  QTest::newRow("set with the caret at the end, then to it") << 60 << true << kEnd << kEnd << 0;
+  QTest::newRow("set with the caret at the end, then to the start") << 60 << true << kEnd << 0 << 0;
+  QTest::newRow("wrapped lines set with the caret at the end, then to it")
+      << 700 << true << kEnd << kEnd << 0;
 }
 
+// The bare widget starts from its own set, with the caret at the start.
 void TextBoxTest::caretPlacedFarAwayShouldScrollTheViewAsTheBareWidgetDoes() {
   QFETCH(int, lineLength);
+  QFETCH(bool, setAtEnd);
   QFETCH(int, from);
   QFETCH(int, to);
   QFETCH(int, selected);
@@ -559,8 +567,10 @@ void TextBoxTest::caretPlacedFarAwayShouldScrollTheViewAsTheBareWidgetDoes() {
   }
   text.resize(10000);
   const int end = static_cast<int>(text.size());
-  box().setText(text);
-  box().setSelStart(from < 0 ? end : from);
+  const auto at = [end](int position) { return position < 0 ? end : position; };
+  const auto shownAt = [&](int units) {
+    return static_cast<int>(shownText(text.substr(0, static_cast<std::size_t>(units))).size());
+  };
   QPlainTextEdit bare;
   bare.setFrameShape(box().frameShape());
   bare.setVerticalScrollBarPolicy(box().verticalScrollBarPolicy());
@@ -568,18 +578,26 @@ void TextBoxTest::caretPlacedFarAwayShouldScrollTheViewAsTheBareWidgetDoes() {
   bare.resize(box().size());
   bare.show();
   bare.setPlainText(shownText(text));
-  const auto shownAt = [&](int at) {
-    return static_cast<int>(shownText(text.substr(0, at)).size());
-  };
   QTextCursor cursor = bare.textCursor();
-  cursor.setPosition(shownAt(from < 0 ? end : from));
-  bare.setTextCursor(cursor);
+  if (setAtEnd) {
+    box().setText(text);
+    box().setSelStart(end);  // a view scrolled down before, and an edit to undo
+    QTest::keyClicks(&box(), QStringLiteral("y"));
+    box().setText(text, TextBox::CaretAfterSet::AtEnd);
+    QCOMPARE(box().selStart(), end);
+    QCOMPARE(box().cursorForPosition({0, 0}).position(), 0);  // the view shows the start
+    QVERIFY(!box().document()->isUndoAvailable());
+  } else {
+    box().setText(text);
+    box().setSelStart(at(from));
+    cursor.setPosition(shownAt(at(from)));
+    bare.setTextCursor(cursor);
+  }
 
-  box().setSelStart(to < 0 ? end : to);
+  box().setSelStart(at(to));
   box().setSelLength(selected < 0 ? end : selected);
-  cursor.setPosition(shownAt(to < 0 ? end : to));
-  cursor.setPosition(shownAt(selected < 0 ? end : (to < 0 ? end : to) + selected),
-                     QTextCursor::KeepAnchor);
+  cursor.setPosition(shownAt(at(to)));
+  cursor.setPosition(shownAt(selected < 0 ? end : at(to) + selected), QTextCursor::KeepAnchor);
   bare.setTextCursor(cursor);
 
   // The same text at the top of the view, and the caret at the same place in it.
