@@ -49,12 +49,20 @@ char16_t shownAt(std::u16string_view text, std::size_t at) {
   return isBreakUnit(text[at]) ? kParagraphBreak : text[at];
 }
 
+// The index of the first CR of `text` at `from` or after; text.size() when there is none. Qt's
+// search looks at many units at a time.
+std::size_t findCr(std::u16string_view text, std::size_t from) {
+  const qsizetype at = QStringView(text.data(), static_cast<qsizetype>(text.size()))
+                           .indexOf(QChar(kCr), static_cast<qsizetype>(from));
+  return at < 0 ? text.size() : static_cast<std::size_t>(at);
+}
+
 // The index of `text` that lies `count` document positions after index `from`, at most the end.
 // Only a CR LF pair takes two units for one position, so the walk goes from CR to CR.
 std::size_t advance(std::u16string_view text, std::size_t from, int count) {
   auto left = static_cast<std::size_t>(std::max(count, 0));
   while (left > 0 && from < text.size()) {
-    const std::size_t cr = std::min(text.find(kCr, from), text.size());
+    const std::size_t cr = findCr(text, from);
     if (cr - from >= left) return from + left;
     left -= cr - from;
     from = cr;
@@ -71,7 +79,8 @@ std::size_t advance(std::u16string_view text, std::size_t from, int count) {
 int shownPosition(std::u16string_view text, std::size_t at) {
   at = std::min(at, text.size());
   std::size_t position = at;
-  for (std::size_t cr = text.find(kCr); cr < at; cr = text.find(kCr, cr + 1)) {
+  const std::u16string_view before = text.substr(0, at);
+  for (std::size_t cr = findCr(before, 0); cr < at; cr = findCr(before, cr + 1)) {
     if (unitsAt(text, cr) == 2) --position;
   }
   return static_cast<int>(position);
