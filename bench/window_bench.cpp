@@ -64,6 +64,15 @@ std::u16string text(Shape shape, std::size_t length) {
 
 QString q(const std::u16string& s) { return QString::fromStdU16String(s); }
 
+// Where unit `at` of `text` lies in a bare box's document, which holds each CR LF as one break.
+int documentPosition(const std::u16string& text, std::size_t at) {
+  int position = static_cast<int>(at);
+  for (std::size_t i = 0; i + 1 < at; ++i) {
+    if (text[i] == u'\r' && text[i + 1] == u'\n') --position;
+  }
+  return position;
+}
+
 // Paints what is waiting to be painted, as the event loop does when it is next free.
 void paintPending() { QApplication::processEvents(); }
 
@@ -91,10 +100,11 @@ struct PageLook {
   QTextOption::WrapMode wrap;
 };
 
+// Taken from a shown window, whose layout pass has sized the page to the window.
 const PageLook& pageLook() {
   static const PageLook look = [] {
-    FrmEstand sample;
-    const QPlainTextEdit& page = sample.controls().txtCont;
+    const auto sample = readyWindow();
+    const QPlainTextEdit& page = sample->controls().txtCont;
     return PageLook{page.font().toString(),
                     page.size(),
                     page.frameShape(),
@@ -174,7 +184,7 @@ void BM_Keystroke(benchmark::State& state, Shape shape) {
       [&] {
         bare->setPlainText(q(page));
         QTextCursor cursor = bare->textCursor();
-        cursor.setPosition(kNearlyFullPage / 2);
+        cursor.setPosition(documentPosition(page, kNearlyFullPage / 2));
         bare->setTextCursor(cursor);
         paintPending();
         return timed([&] {

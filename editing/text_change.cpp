@@ -22,7 +22,7 @@ void placeOverlong(Editor& editor, std::u16string_view text) {
     showOpenedTabs(editor, lastBefore);
     editor.hooks.applyCountersBar();
   }
-  box.setText(std::move(split.shown));
+  box.setText(std::move(split.shown), toolkit::TextBox::CaretAfterSet::AtEnd);
   if (split.limitReached) sayPageLimit(editor);
   box.setSelStart(static_cast<int>(box.text().size()));
 }

@@ -41,8 +41,12 @@ bool gatherFile(const QString& path, DropText& text) {
     rule.feed(std::string_view(bytes).substr(start));
   }
   FileDecoder decoder(rule.decide(whole), text);
-  for (std::size_t at = 0; at < bytes.size() && !text.full(); at += kChunk) {
-    decoder.feed(std::string_view(bytes).substr(at, kChunk));
+  // Decoded in pieces of about what the text can still keep: a byte gives at most two units
+  // (a lone line end becomes CR LF) and at least a third of one, so little is decoded in vain.
+  for (std::size_t at = 0; at < bytes.size() && !text.full();) {
+    const std::size_t piece = text.room() + kSlack;
+    decoder.feed(std::string_view(bytes).substr(at, piece));
+    at += piece;
   }
   decoder.finish();
   return true;

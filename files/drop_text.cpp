@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "files/code_page.h"
 
@@ -54,6 +56,14 @@ std::size_t cutSequenceStart(std::string_view bytes) {
   return n;
 }
 
+// Whether none of the four 16-bit units packed in `four` is CR or below: a unit below CR + 1
+// borrows into its top bit when CR + 1 is taken from it, and no unit here has that bit set.
+bool noUnitUpToCr(std::uint64_t four) {
+  constexpr std::uint64_t kEachUnit = 0x0001000100010001;
+  constexpr std::uint64_t kTopBits = 0x8000800080008000;
+  return ((four - (kCr + 1) * kEachUnit) & ~four & kTopBits) == 0;
+}
+
 }  // namespace
 
 void DropText::append(std::u16string_view chars) {
@@ -77,11 +87,13 @@ void DropText::put(std::u16string_view chars) {
       chars.remove_prefix(1);
       continue;
     }
-    // The characters up to the next line end, at once. Every unit above CR is none.
+    // The characters up to the next line end, at once, four at a time where none of the four
+    // is CR or below: every unit above CR is no line end.
     std::size_t line = 1;
-    while (line < chars.size() &&
-           (chars[line] > kCr || (chars[line] != kCr && chars[line] != kLf))) {
-      ++line;
+    while (line < chars.size() && chars[line] != kCr && chars[line] != kLf) {
+      std::uint64_t four = 0;
+      if (line + 4 <= chars.size()) std::memcpy(&four, chars.data() + line, sizeof four);
+      line += noUnitUpToCr(four) ? 4 : 1;
     }
     append(chars.substr(0, line));
     chars.remove_prefix(line);

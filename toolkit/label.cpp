@@ -52,14 +52,16 @@ std::u16string Label::caption() const { return toU16(text()); }
 // The setters do nothing for the value the label already has: the counters are set again
 // after every keystroke, mostly to what they show.
 void Label::setCaption(std::u16string_view caption) {
-  const QString text = toQString(caption);
-  if (text == this->text()) return;
-  setText(text);
+  if (unitsOf(text()) == caption) return;
+  setText(toQString(caption));
   fitCaption();
 }
 
 void Label::shrinkCaptionToFit() {
   setWordWrap(false);
+  QFont plain = font();
+  plain.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(plain);
   fullPointSize_ = font().pointSizeF();
   fullMetrics_.emplace(font());
   fullPixelSize_ = QFontInfo(font()).pixelSize();
@@ -92,8 +94,7 @@ void Label::fitCaption() {
 std::u16string Label::toolTipText() const { return toU16(toolTip()); }
 
 void Label::setToolTipText(std::u16string_view tip) {
-  const QString text = toQString(tip);
-  if (text != toolTip()) setToolTip(text);
+  if (unitsOf(toolTip()) != tip) setToolTip(toQString(tip));
 }
 
 void Label::setBackColor(Rgb colour) {

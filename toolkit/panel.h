@@ -25,9 +25,20 @@ class Panel : public QWidget, public Control {
   void setBackColor(Rgb colour);
   // Shows `tip` when the mouse rests over the panel; an empty tip shows none.
   void setToolTipText(std::u16string_view tip);
+  // Shows or hides the panel. Hidden again before it or a control on it was painted, it never
+  // reached the screen, and what lies under it is not painted again.
+  void setVisible(bool visible) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Starts or stops watching the panel and its controls for their first paint since shown.
+  void awaitPaint(bool await);
+
   Rgb back_{0, 0, 0};
+  bool awaitingPaint_ = false;  // shown, and nothing of it painted since
 };
 
 }  // namespace tallybird::toolkit

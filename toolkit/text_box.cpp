@@ -8,11 +8,13 @@
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "toolkit/clipboard.h"
 #include "toolkit/convert.h"
@@ -47,12 +49,20 @@ char16_t shownAt(std::u16string_view text, std::size_t at) {
   return isBreakUnit(text[at]) ? kParagraphBreak : text[at];
 }
 
+// The index of the first CR of `text` at `from` or after; text.size() when there is none. Qt's
+// search looks at many units at a time.
+std::size_t findCr(std::u16string_view text, std::size_t from) {
+  const qsizetype at = QStringView(text.data(), static_cast<qsizetype>(text.size()))
+                           .indexOf(QChar(kCr), static_cast<qsizetype>(from));
+  return at < 0 ? text.size() : static_cast<std::size_t>(at);
+}
+
 // The index of `text` that lies `count` document positions after index `from`, at most the end.
 // Only a CR LF pair takes two units for one position, so the walk goes from CR to CR.
 std::size_t advance(std::u16string_view text, std::size_t from, int count) {
   auto left = static_cast<std::size_t>(std::max(count, 0));
   while (left > 0 && from < text.size()) {
-    const std::size_t cr = std::min(text.find(kCr, from), text.size());
+    const std::size_t cr = findCr(text, from);
     if (cr - from >= left) return from + left;
     left -= cr - from;
     from = cr;
@@ -69,7 +79,8 @@ std::size_t advance(std::u16string_view text, std::size_t from, int count) {
 int shownPosition(std::u16string_view text, std::size_t at) {
   at = std::min(at, text.size());
   std::size_t position = at;
-  for (std::size_t cr = text.find(kCr); cr < at; cr = text.find(kCr, cr + 1)) {
+  const std::u16string_view before = text.substr(0, at);
+  for (std::size_t cr = findCr(before, 0); cr < at; cr = findCr(before, cr + 1)) {
     if (unitsAt(text, cr) == 2) --position;
   }
   return static_cast<int>(position);
@@ -88,16 +99,18 @@ QString shownText(std::u16string_view text) {
 
 // Replaces the units [begin, end) of `text` by the document's characters docAt(from..to - 1).
 // What the edit covers but did not change, at either end, keeps its own units, its kind of
-// line break too; every line break the user adds (Enter, paste, undo) is a CR LF. Returns false
-// when nothing changed.
+// line break too; every line break the user adds (Enter, paste, undo) is a CR LF. The units
+// [replacedBegin, replacedEnd) were replaced for certain (the selection the user typed or
+// pasted over): a line break among them is a new one even where the document shows the same
+// character. Returns false when nothing changed.
 template <typename DocAt>
 bool replaceShown(std::u16string& text, std::size_t begin, std::size_t end, int from, int to,
-                  DocAt docAt) {
-  while (begin < end && from < to && shownAt(text, begin) == docAt(from)) {
+                  DocAt docAt, std::size_t replacedBegin, std::size_t replacedEnd) {
+  while (begin < std::min(end, replacedBegin) && from < to && shownAt(text, begin) == docAt(from)) {
     begin += unitsAt(text, begin);
     ++from;
   }
-  while (begin < end && from < to) {
+  while (std::max(begin, replacedEnd) < end && from < to) {
     const std::size_t units = unitsBefore(text, begin, end);
     if (shownAt(text, end - units) != docAt(to - 1)) break;
     end -= units;
@@ -194,13 +207,21 @@ TextBox::TextBox(QWidget* parent, const QString& objectName)
   connect(document(), &QTextDocument::contentsChange, this, &TextBox::onContentsChange);
 }
 
-void TextBox::setText(std::u16string text) {
+void TextBox::setText(std::u16string text, CaretAfterSet caret) {
+  replacing_.reset();
   text_ = std::move(text);
   const QString shown = shownText(text_);
   shownLength_ = static_cast<int>(shown.size());
   {
     const QScopedValueRollback setting(settingText_, true);
-    setPlainText(shown);
+    if (caret == CaretAfterSet::AtStart) {
+      setPlainText(shown);
+    } else {
+      // The document alone takes the text, with no undo step; the widget's caret moves along to
+      // its end. The widget's own set would apply the format to the whole text again and lay
+      // out the lines around a caret at the start.
+      document()->setPlainText(shown);
+    }
   }
   emit changed();
 }
@@ -214,7 +235,7 @@ void TextBox::setSelStart(int position) {
   const std::size_t at = std::min(static_cast<std::size_t>(std::max(position, 0)), text_.size());
   QTextCursor cursor = textCursor();
   cursor.setPosition(shownPosition(text_, at));
-  setTextCursor(cursor);
+  placeCursor(cursor);
 }
 
 int TextBox::selLength() const {
@@ -231,6 +252,25 @@ void TextBox::setSelLength(int length) {
   QTextCursor cursor = textCursor();
   cursor.setPosition(shownPosition(text_, start));
   cursor.setPosition(shownPosition(text_, end), QTextCursor::KeepAnchor);
+  placeCursor(cursor);
+}
+
+// The widget finds where the caret goes by laying out every line from the top of the view down
+// to it, up to two views deep, and then scrolls the caret into view from below, wherever the
+// view was. A caret far below the view therefore gets the view moved first, without a repaint,
+// to just over a page above the caret's line: the widget lays out about the lines it will
+// show, and ends where it would have ended from the top.
+void TextBox::placeCursor(const QTextCursor& cursor) {
+  QScrollBar& bar = *verticalScrollBar();
+  const int line = document()->findBlock(cursor.position()).firstLineNumber();
+  const int top = line - bar.pageStep() - 1;
+  if (top > bar.value()) {
+    QWidget& view = *viewport();
+    const bool updates = view.updatesEnabled();
+    view.setUpdatesEnabled(false);
+    bar.setValue(top);
+    view.setUpdatesEnabled(updates);
+  }
   setTextCursor(cursor);
 }
 
@@ -293,9 +333,20 @@ void TextBox::onContentsChange(int position, int removed, int added) {
 
   const std::size_t begin = advance(text_, 0, position);
   const std::size_t end = advance(text_, begin, removed);
+  // The selection an edit of the user replaces lies inside what the document reports.
+  std::size_t replacedBegin = end;
+  std::size_t replacedEnd = begin;
+  if (const std::optional<Selection> replaced = std::exchange(replacing_, std::nullopt);
+      replaced && position <= replaced->start && replaced->end <= position + removed) {
+    replacedBegin = advance(text_, begin, replaced->start - position);
+    replacedEnd = advance(text_, replacedBegin, replaced->end - replaced->start);
+  }
   shownLength_ = docLength;
   const auto docAt = [&doc](int i) { return doc.characterAt(i).unicode(); };
-  if (!replaceShown(text_, begin, end, position, position + added, docAt)) return;
+  if (!replaceShown(text_, begin, end, position, position + added, docAt, replacedBegin,
+                    replacedEnd)) {
+    return;
+  }
   if (batchDepth_ > 0) {
     editPending_ = true;
   } else {
@@ -305,16 +356,23 @@ void TextBox::onContentsChange(int position, int removed, int added) {
 
 template <typename Handle>
 bool TextBox::inEditBatch(Handle handle) {
+  if (batchDepth_ == 0) replacing_ = selection();
   bool handled = false;
   {
     const QScopedValueRollback depth(batchDepth_, batchDepth_ + 1);
     handled = handle();
   }
-  if (batchDepth_ == 0 && editPending_) {
-    editPending_ = false;
-    emit changed();
+  if (batchDepth_ == 0) {
+    replacing_.reset();
+    if (std::exchange(editPending_, false)) emit changed();
   }
   return handled;
+}
+
+std::optional<TextBox::Selection> TextBox::selection() const {
+  const QTextCursor cursor = textCursor();
+  if (!cursor.hasSelection()) return std::nullopt;
+  return Selection{cursor.selectionStart(), cursor.selectionEnd()};
 }
 
 bool TextBox::event(QEvent* event) {
@@ -414,15 +472,18 @@ void TextBox::insertFromMimeData(const QMimeData* source) {
       return isBreakUnit(unit) ? kParagraphBreak : unit;
     };
     const auto start = static_cast<std::size_t>(selStart());
+    const std::size_t end = start + static_cast<std::size_t>(selLength());
     std::u16string text = text_;
-    replaceShown(text, start, start + static_cast<std::size_t>(selLength()), 0,
-                 static_cast<int>(shown.size()), docAt);
+    replaceShown(text, start, end, 0, static_cast<int>(shown.size()), docAt, start, end);
     if (text.size() > pasteLimits_.longest) {
       overlongPaste_(std::move(text));
       return;
     }
   }
+  // The paste replaces the selection as it is now: the middle button moves the caret first.
+  replacing_ = selection();
   QPlainTextEdit::insertFromMimeData(source);
+  replacing_.reset();
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent* event) { acceptAsCopy(*event); }

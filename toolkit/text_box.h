@@ -37,8 +37,11 @@ class TextBox : public QPlainTextEdit, public Control {
   using Control::width;
 
   const std::u16string& text() const { return text_; }
+  // Where setting the text leaves the caret; the view shows the start of the text either way.
+  enum class CaretAfterSet { AtStart, AtEnd };
   // Replaces the text; changed() has run to its end (nested sets included) when this returns.
-  void setText(std::u16string text);
+  // With the caret at the end the widget spares itself a pass over the whole text.
+  void setText(std::u16string text, CaretAfterSet caret = CaretAfterSet::AtStart);
 
   // Caret and selection in units of text(): a CR LF counts two. A position set between the CR
   // and the LF of a pair is taken as the position before the CR.
@@ -114,6 +117,9 @@ class TextBox : public QPlainTextEdit, public Control {
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
+  // Gives the widget `cursor` and scrolls it into view as setTextCursor does, laying out only
+  // the lines around it.
+  void placeCursor(const QTextCursor& cursor);
   // Maps one edit of the widget's document (in document positions) onto text().
   void onContentsChange(int position, int removed, int added);
   // Runs `handle` as one batch of edits, then raises changed() if it edited the text.
@@ -124,9 +130,19 @@ class TextBox : public QPlainTextEdit, public Control {
   // Whether the window has a focus stop other than this box that Tab can reach now.
   bool hasOtherFocusStop() const;
 
+  // A selection of the widget, in document positions.
+  struct Selection {
+    int start;
+    int end;
+  };
+  // The widget's selection; none when only the caret is placed.
+  std::optional<Selection> selection() const;
+
   std::u16string text_;
   int shownLength_ = 0;  // document positions text_ takes: each line break counts one
   int batchDepth_ = 0;
+  // What the next edit of the widget replaces: the selection when an event or a paste began.
+  std::optional<Selection> replacing_;
   bool editPending_ = false;
   bool settingText_ = false;
   bool ctrlKeysToHandlers_ = false;

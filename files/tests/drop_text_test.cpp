@@ -82,7 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
         GatherCase{"EmptyFile", {""}, u""},
         GatherCase{"FilesJoinWithNothingBetween", {"x\r\ny\r\n", "z\r\nw"}, u"x\r\nyz\r\nw"},
         GatherCase{"EmptyFileAmongOthersAddsNothing", {"a\n", "", "b"}, u"ab"},
-        GatherCase{"CrAtTheEndOfOneFileLfAtTheStartOfTheNext", {"a\r", "\nb"}, u"a\r\nb"}),
+        GatherCase{"CrAtTheEndOfOneFileLfAtTheStartOfTheNext", {"a\r", "\nb"}, u"a\r\nb"},
+        GatherCase{"UnitsBelowCrEndNoLine",
+                   {"ab\tcd\x0B"
+                    "efgh\x0Cijklm\x01n\ro"},
+                   u"ab\tcd\x0B"
+                   u"efgh\x0Cijklm\x01n\r\no"}),
     [](const ::testing::TestParamInfo<GatherCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(

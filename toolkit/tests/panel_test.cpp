@@ -20,6 +20,8 @@ class PanelTest : public QObject {
   void backColorShouldFillWholeBoxWithoutBorder();
   void tipAndSizeShouldReadBackAsSet();
   void readersShouldReadTheControlsRowByRowFromTheLeftWhateverTheirStacking();
+  void panelHiddenAgainShouldRepaintWhatLiesUnderItOnlyOnceItWasPainted_data();
+  void panelHiddenAgainShouldRepaintWhatLiesUnderItOnlyOnceItWasPainted();
 };
 
 void PanelTest::backColorShouldFillWholeBoxWithoutBorder() {
@@ -76,6 +78,62 @@ void PanelTest::readersShouldReadTheControlsRowByRowFromTheLeftWhateverTheirStac
     QCOMPARE(reader->indexOfChild(reader->child(i)), i);
   }
   QCOMPARE(read, (QStringList{"0", "CARACTERES", "1", "RENGLÓN", "abajo"}));
+}
+
+namespace {
+
+// A widget that counts the paints it gets.
+class PaintCounter : public QWidget {
+ public:
+  using QWidget::QWidget;
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+}  // namespace
+
+void PanelTest::panelHiddenAgainShouldRepaintWhatLiesUnderItOnlyOnceItWasPainted_data() {
+  QTest::addColumn<bool>("paintedBetween");
+  QTest::addColumn<bool>("coveredByAnOpaqueControl");  // painted in the panel's place
+  QTest::newRow("hidden before any paint") << false << false;
+  QTest::newRow("hidden after a paint") << true << false;
+  QTest::newRow("covered, hidden before any paint") << false << true;
+  QTest::newRow("covered, hidden after a paint") << true << true;
+}
+
+void PanelTest::panelHiddenAgainShouldRepaintWhatLiesUnderItOnlyOnceItWasPainted() {
+  QFETCH(bool, paintedBetween);
+  QFETCH(bool, coveredByAnOpaqueControl);
+  QWidget window;
+  window.resize(300, 200);
+  PaintCounter under(&window);
+  under.setGeometry(0, 0, 300, 200);
+  Panel panel(&window, "frmeCount");
+  panel.setBounds(1500, 1500, 1695, 375);
+  PaintCounter inside(&panel);  // as the indicator's caption fills it
+  inside.setGeometry(0, 0, 113, 25);
+  inside.setAttribute(Qt::WA_OpaquePaintEvent, coveredByAnOpaqueControl);
+  panel.hide();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  under.paints = 0;
+
+  panel.show();
+  QVERIFY(panel.isVisibleTo(&window));
+  if (paintedBetween) QTRY_COMPARE(inside.paints, 1);
+  panel.hide();
+  QVERIFY(!panel.isVisibleTo(&window));
+  QTest::qWait(20);
+  QCOMPARE(under.paints, paintedBetween ? 1 : 0);
+
+  // Shown and painted again, its hiding repaints what lies under it.
+  panel.show();
+  QTRY_COMPARE(inside.paints, paintedBetween ? 2 : 1);
+  panel.hide();
+  QTRY_COMPARE(under.paints, paintedBetween ? 2 : 1);
 }
 
 QTEST_MAIN(PanelTest)

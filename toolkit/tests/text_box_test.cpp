@@ -131,6 +131,8 @@ class TextBoxTest : public QObject {
   void selectionShouldCountInTextUnits();
   void selectionMadeWithTheKeyboardShouldCountCrLfAsTwo();
   void selStartBeyondTheEndShouldPutTheCaretAtTheEnd();
+  void caretPlacedFarAwayShouldScrollTheViewAsTheBareWidgetDoes_data();
+  void caretPlacedFarAwayShouldScrollTheViewAsTheBareWidgetDoes();
 
   void oneKeystrokeShouldRaiseKeyDownThenKeyPressThenChanged();
   void keyDownShouldComeWithTheKeyCodeAndShiftBits_data();
@@ -250,6 +252,17 @@ void TextBoxTest::userEditShouldMapOntoTheTextAndRaiseChangedOncePerEdit_data() 
       << "abcd" << 2 << 1;
   QTest::newRow("Enter over a selection")
       << "abc" << 1 << 1 << none << click(Qt::Key_Return) << "a\r\nc" << 3 << 1;
+  QTest::newRow("Enter over the whole text that starts with a lone LF")
+      << "\nab" << 0 << 3 << none << click(Qt::Key_Return) << "\r\n"
+      << 2 << 1;
+  QTest::newRow("Enter over the whole text that ends with a lone CR")
+      << "ab\r" << 0 << 3 << none << click(Qt::Key_Return) << "\r\n"
+      << 2 << 1;
+  QTest::newRow("Enter over a lone CR")
+      << "a\rb" << 1 << 1 << none << click(Qt::Key_Return) << "a\r\nb" << 3 << 1;
+  QTest::newRow("Shift+Insert of a line break over a lone LF")
+      << "a\nb" << 1 << 1 << "\n"
+      << click(Qt::Key_Insert, kShift) << "a\r\nb" << 3 << 1;
   QTest::newRow("Backspace over the whole text")
       << "a\nb\rc" << 0 << 5 << none << click(Qt::Key_Backspace) << "" << 0 << 1;
   QTest::newRow("Shift+Insert pastes every line break as CR LF")
@@ -517,6 +530,80 @@ void TextBoxTest::selStartBeyondTheEndShouldPutTheCaretAtTheEnd() {
   QCOMPARE(box().selStart(), 7);
   QTest::keyClicks(&box(), QStringLiteral("Z"));
   QCOMPARE(q(box().text()), QStringLiteral("ab\r\ncd\rZ"));
+}
+
+void TextBoxTest::caretPlacedFarAwayShouldScrollTheViewAsTheBareWidgetDoes_data() {
+  QTest::addColumn<int>("lineLength");  // characters of each line, the break not counted
+  QTest::addColumn<bool>("setAtEnd");   // the text set with the caret at its end
+  QTest::addColumn<int>("from");        // where the caret is before, in the text's units
+  QTest::addColumn<int>("to");
+  QTest::addColumn<int>("selected");  // units selected from `to` on
+  constexpr int kEnd = -1;
+
+  QTest::newRow("short lines, to the end") << 60 << false << 0 << kEnd << 0;
+  QTest::newRow("short lines, to the middle") << 60 << false << 0 << 5000 << 0;
+  QTest::newRow("short lines, a page below") << 60 << false << 0 << 1500 << 0;
+  QTest::newRow("short lines, back to the start") << 60 << false << kEnd << 0 << 0;
+  QTest::newRow("short lines, all selected") << 60 << false << 0 << 0 << kEnd;
+  QTest::newRow("wrapped lines, to the end") << 700 << false << 0 << kEnd << 0;
+  QTest::newRow("wrapped lines, to the middle") << 700 << false << 0 << 5000 << 0;
+  QTest::newRow("one long line, to the end") << 10000 << false << 0 << kEnd << 0;
+  QTest::newRow("set with the caret at the end, then to it") << 60 << true << kEnd << kEnd << 0;
+  QTest::newRow("set with the caret at the end, then to the start") << 60 << true << kEnd << 0 << 0;
+  QTest::newRow("wrapped lines set with the caret at the end, then to it")
+      << 700 << true << kEnd << kEnd << 0;
+}
+
+// The bare widget starts from its own set, with the caret at the start.
+void TextBoxTest::caretPlacedFarAwayShouldScrollTheViewAsTheBareWidgetDoes() {
+  QFETCH(int, lineLength);
+  QFETCH(bool, setAtEnd);
+  QFETCH(int, from);
+  QFETCH(int, to);
+  QFETCH(int, selected);
+  std::u16string text;
+  while (text.size() < 10000) {
+    for (int i = 0; i < lineLength; ++i) text += i % 7 == 6 ? u' ' : u'x';
+    text += u"\r\n";
+  }
+  text.resize(10000);
+  const int end = static_cast<int>(text.size());
+  const auto at = [end](int position) { return position < 0 ? end : position; };
+  const auto shownAt = [&](int units) {
+    return static_cast<int>(shownText(text.substr(0, static_cast<std::size_t>(units))).size());
+  };
+  QPlainTextEdit bare;
+  bare.setFrameShape(box().frameShape());
+  bare.setVerticalScrollBarPolicy(box().verticalScrollBarPolicy());
+  bare.setWordWrapMode(box().wordWrapMode());
+  bare.resize(box().size());
+  bare.show();
+  bare.setPlainText(shownText(text));
+  QTextCursor cursor = bare.textCursor();
+  if (setAtEnd) {
+    box().setText(text);
+    box().setSelStart(end);  // a view scrolled down before, and an edit to undo
+    QTest::keyClicks(&box(), QStringLiteral("y"));
+    box().setText(text, TextBox::CaretAfterSet::AtEnd);
+    QCOMPARE(box().selStart(), end);
+    QCOMPARE(box().cursorForPosition({0, 0}).position(), 0);  // the view shows the start
+    QVERIFY(!box().document()->isUndoAvailable());
+  } else {
+    box().setText(text);
+    box().setSelStart(at(from));
+    cursor.setPosition(shownAt(at(from)));
+    bare.setTextCursor(cursor);
+  }
+
+  box().setSelStart(at(to));
+  box().setSelLength(selected < 0 ? end : selected);
+  cursor.setPosition(shownAt(at(to)));
+  cursor.setPosition(shownAt(selected < 0 ? end : at(to) + selected), QTextCursor::KeepAnchor);
+  bare.setTextCursor(cursor);
+
+  // The same text at the top of the view, and the caret at the same place in it.
+  QCOMPARE(box().cursorForPosition({0, 0}).position(), bare.cursorForPosition({0, 0}).position());
+  QCOMPARE(box().cursorRect(), bare.cursorRect());
 }
 
 void TextBoxTest::oneKeystrokeShouldRaiseKeyDownThenKeyPressThenChanged() {
