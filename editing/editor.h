@@ -29,6 +29,7 @@ struct EditorControls {
 struct EditorHooks {
   std::function<void(std::u16string_view)> setCaption;  // the window's caption
   std::function<void()> showCounters;      // shows the CounterView in the counter labels
+  std::function<void()> showIndicator;     // shows the counting indicator alone
   std::function<void()> applyCountersBar;  // the counters-bar rule after tabCount changed
   std::function<void()> save;              // auto-save
   // Ctrl with a letter the page gives no command of its own, by the code of its key-press

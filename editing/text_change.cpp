@@ -34,7 +34,7 @@ void handleChange(Editor& editor, std::u16string_view text) {
   toolkit::TextBox& box = editor.controls.txtCont;
   if (text.size() > kLongPageLength && !editor.view.countingVisible) {
     editor.view.countingVisible = true;
-    editor.hooks.showCounters();
+    editor.hooks.showIndicator();
   }
   if (text.size() > kPageLimit) placeOverlong(editor, text);  // `text` is not read after this
   if (auto caption = eTitle(s, box.text())) editor.hooks.setCaption(*caption);

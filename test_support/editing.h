@@ -125,6 +125,7 @@ class EditorHarness {
     return EditorHooks{
         .setCaption = [this](std::u16string_view c) { captions.emplace_back(c); },
         .showCounters = [] {},
+        .showIndicator = [] {},
         .applyCountersBar = [this] { ++counterBars; },
         .save = [this] { ++saves; },
         .ctrlLetter = [this](int code) { ctrlLetters.push_back(code); },

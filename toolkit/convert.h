@@ -14,10 +14,13 @@
 
 namespace tallybird::toolkit {
 
-// The same 16-bit units as a QString; nothing is dropped or reinterpreted (no BOM handling).
-inline QString toQString(std::u16string_view text) {
-  return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
+// `text` as a Qt view of the same units, without a copy.
+inline QStringView viewOf(std::u16string_view text) {
+  return QStringView(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The same 16-bit units as a QString; nothing is dropped or reinterpreted (no BOM handling).
+inline QString toQString(std::u16string_view text) { return viewOf(text).toString(); }
 
 // The 16-bit units of `text`.
 inline std::u16string toU16(const QString& text) { return text.toStdU16String(); }

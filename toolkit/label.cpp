@@ -52,7 +52,7 @@ std::u16string Label::caption() const { return toU16(text()); }
 // The setters do nothing for the value the label already has: the counters are set again
 // after every keystroke, mostly to what they show.
 void Label::setCaption(std::u16string_view caption) {
-  if (unitsOf(text()) == caption) return;
+  if (viewOf(caption) == text()) return;
   setText(toQString(caption));
   fitCaption();
 }
@@ -94,7 +94,7 @@ void Label::fitCaption() {
 std::u16string Label::toolTipText() const { return toU16(toolTip()); }
 
 void Label::setToolTipText(std::u16string_view tip) {
-  if (unitsOf(toolTip()) != tip) setToolTip(toQString(tip));
+  if (viewOf(tip) != toolTip()) setToolTip(toQString(tip));
 }
 
 void Label::setBackColor(Rgb colour) {

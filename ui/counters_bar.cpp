@@ -95,6 +95,8 @@ void CountersBar::show(const CounterView& view) {
   c_.frmeCount.setVisible(view.countingVisible);
 }
 
+void CountersBar::showIndicator() { c_.frmeCount.setVisible(true); }
+
 void CountersBar::fit(int tabs) {
   c_.frmeTCont.setWidth(c_.form.scaleWidth() -
                         (tabs * kTabWidth + (kMenuButtonWidth - tabs * kTabOverlap)));

@@ -15,6 +15,8 @@ class CountersBar {
 
   // Copies `view` into the counter labels and the counting indicator.
   void show(const CounterView& view);
+  // Shows the counting indicator, leaving the labels as they are.
+  void showIndicator();
   // The counters-bar rule for `tabs` open pages: the bar's width, then the strip centred in
   // it. A negative width is refused: the bar and the strip then stay as they were.
   void apply(int tabs);

@@ -91,6 +91,7 @@ editing::EditorHooks FrmEstand::makeHooks() {
   return {
       .setCaption = [this](std::u16string_view caption) { setCaption(caption); },
       .showCounters = [this] { countersBar_.show(editor_.view); },
+      .showIndicator = [this] { countersBar_.showIndicator(); },
       .applyCountersBar = [this] { countersBar_.apply(editor_.state.tabCount); },
       .save = [this] { savePage(); },
       .ctrlLetter = [this](int code) { runKey(ctrlCode(code), controls_.txtCont); },

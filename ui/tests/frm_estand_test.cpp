@@ -320,6 +320,25 @@ class FrmEstandTest : public QObject {
     QVERIFY(control<Panel>(window, "frmeCount").isVisible());
   }
 
+  void typingOnALongPageShouldShowTheIndicatorAndLeaveTheCountsToTheTick() {
+    FrmEstand window;
+    window.show();
+    TextBox& box = control<TextBox>(window, "txtCont");
+    box.setText(std::u16string(2500, u'a'));
+    editing::onTick(window.editor());
+    Panel& indicator = control<Panel>(window, "frmeCount");
+    Label& characters = label(window, "lblCont0");
+    const std::u16string_view separator = window.editor().locale.thousandsSeparator();
+    QVERIFY(!indicator.isVisible());
+    QCOMPARE(characters.text(), q(numberText(2500, separator)));
+    QTest::keyClick(&box, Qt::Key_B);
+    QVERIFY(indicator.isVisible());
+    QCOMPARE(characters.text(), q(numberText(2500, separator)));
+    editing::onTick(window.editor());
+    QVERIFY(!indicator.isVisible());
+    QCOMPARE(characters.text(), q(numberText(2501, separator)));
+  }
+
   void openHelpShouldTurnTheMenuButtonIntoTheCloseButton() {
     FrmEstand window;
     window.show();
