@@ -273,6 +273,9 @@ struct BareControl {
   QRect geometry;
   bool hidden;
   QString text;
+  // A text box's vertical scroll bar: ours is always shown, a bare box's only once its text
+  // overflows.
+  Qt::ScrollBarPolicy vertical = Qt::ScrollBarAsNeeded;
 };
 
 // The controls of an editor window, parents first.
@@ -291,8 +294,9 @@ std::vector<BareControl> controlsOf(const FrmEstand& window) {
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
       c.kind = BareControl::Kind::Label;
       c.text = label->text();
-    } else if (qobject_cast<const QPlainTextEdit*>(w) != nullptr) {
+    } else if (const auto* box = qobject_cast<const QPlainTextEdit*>(w)) {
       c.kind = BareControl::Kind::TextBox;
+      c.vertical = box->verticalScrollBarPolicy();
     } else if (qobject_cast<const tallybird::toolkit::Panel*>(w) == nullptr &&
                qobject_cast<const tallybird::toolkit::Line*>(w) == nullptr) {
       continue;  // a part of a control, which the control makes itself
@@ -305,12 +309,16 @@ std::vector<BareControl> controlsOf(const FrmEstand& window) {
 }
 
 // A new window from construction to its first paint, beside a bare window of the same size
-// with the same labels, text boxes and plain widgets at the same places.
+// with the same labels, text boxes (their scroll bars as ours) and plain widgets at the places
+// of its first paint.
 void BM_NewWindow(benchmark::State& state) {
   std::vector<BareControl> controls;
   QSize size;
   {
-    const FrmEstand sample;
+    // Shown, so that the layout pass has placed the controls where the first paint finds them.
+    FrmEstand sample;
+    sample.show();
+    paintPending();
     controls = controlsOf(sample);
     size = sample.size();
   }
@@ -335,9 +343,15 @@ void BM_NewWindow(benchmark::State& state) {
           for (const BareControl& c : controls) {
             QWidget* parent =
                 c.parent < 0 ? window.get() : made[static_cast<std::size_t>(c.parent)];
-            QWidget* w = c.kind == BareControl::Kind::Label     ? new QLabel(c.text, parent)
-                         : c.kind == BareControl::Kind::TextBox ? new QPlainTextEdit(parent)
-                                                                : new QWidget(parent);
+            QWidget* w = nullptr;
+            if (c.kind == BareControl::Kind::TextBox) {
+              auto* box = new QPlainTextEdit(parent);
+              box->setVerticalScrollBarPolicy(c.vertical);
+              w = box;
+            } else {
+              w = c.kind == BareControl::Kind::Label ? new QLabel(c.text, parent)
+                                                     : new QWidget(parent);
+            }
             w->setGeometry(c.geometry);
             w->setHidden(c.hidden);
             made.push_back(w);

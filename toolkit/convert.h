@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 #include <QWidget>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -39,20 +40,34 @@ inline Rgb toRgb(const QColor& colour) {
              static_cast<std::uint8_t>(colour.blue())};
 }
 
-// Sets `role` of `widget`'s palette to `colour` and repaints it; a palette that holds that
-// colour already, set for every colour group, is left as it is.
-inline void setPaletteColour(QWidget& widget, QPalette::ColorRole role, Rgb colour) {
-  QPalette colours = widget.palette();
-  const QColor wanted = toQColor(colour);
+// One colour of a palette.
+struct PaletteColour {
+  QPalette::ColorRole role;
+  Rgb colour;
+};
+
+// Sets each role of `colours` in `widget`'s palette, in one new palette, and repaints it; a
+// palette that holds every one of those colours already, set for every colour group, is left
+// as it is.
+inline void setPaletteColours(QWidget& widget, std::initializer_list<PaletteColour> colours) {
+  QPalette palette = widget.palette();
   bool held = true;
-  for (const QPalette::ColorGroup group :
-       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    held = held && colours.isBrushSet(group, role) && colours.color(group, role) == wanted;
+  for (const auto& [role, colour] : colours) {
+    const QColor wanted = toQColor(colour);
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      held = held && palette.isBrushSet(group, role) && palette.color(group, role) == wanted;
+    }
+    palette.setColor(role, wanted);
   }
   if (held) return;
-  colours.setColor(role, wanted);
-  widget.setPalette(colours);
+  widget.setPalette(palette);
   widget.update();
+}
+
+// Sets `role` of `widget`'s palette to `colour`, as setPaletteColours does.
+inline void setPaletteColour(QWidget& widget, QPalette::ColorRole role, Rgb colour) {
+  setPaletteColours(widget, {{role, colour}});
 }
 
 }  // namespace tallybird::toolkit

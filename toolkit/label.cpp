@@ -97,28 +97,23 @@ void Label::setToolTipText(std::u16string_view tip) {
   if (viewOf(tip) != toolTip()) setToolTip(toQString(tip));
 }
 
-void Label::setBackColor(Rgb colour) {
-  if (colour == back_) return;
-  back_ = colour;
-  applyColours();
-}
+void Label::setBackColor(Rgb colour) { setLook(colour, fore_, style_); }
 
-void Label::setForeColor(Rgb colour) {
-  if (colour == fore_) return;
-  fore_ = colour;
-  applyColours();
-}
+void Label::setForeColor(Rgb colour) { setLook(back_, colour, style_); }
 
-void Label::setBackStyle(BackStyle style) {
-  if (style == style_) return;
+void Label::setBackStyle(BackStyle style) { setLook(back_, fore_, style); }
+
+void Label::setLook(Rgb back, Rgb fore, BackStyle style) {
+  if (back == back_ && fore == fore_ && style == style_) return;
+  back_ = back;
+  fore_ = fore;
   style_ = style;
   applyColours();
 }
 
 // A transparent label paints no background at all, so its container shows around the text.
 void Label::applyColours() {
-  setPaletteColour(*this, QPalette::Window, back_);
-  setPaletteColour(*this, QPalette::WindowText, fore_);
+  setPaletteColours(*this, {{QPalette::Window, back_}, {QPalette::WindowText, fore_}});
   setAutoFillBackground(style_ == BackStyle::Opaque);
 }
 

@@ -50,6 +50,8 @@ class Label : public QLabel, public Control {
   BackStyle backStyle() const { return style_; }
   // Opaque fills the box with the back colour, transparent lets the container show around the text.
   void setBackStyle(BackStyle style);
+  // The three setters above at once, the label's palette set once; the same look is a no-op.
+  void setLook(Rgb back, Rgb fore, BackStyle style);
   // Keeps the caption on one line inside the box: with the font set now as the largest, a
   // caption that does not fit is drawn smaller, down to a floor (a wider fallback font than
   // the design's would otherwise cut the counters' digits and names).

@@ -278,15 +278,14 @@ std::u16string TextBox::selText() const {
   return text_.substr(static_cast<std::size_t>(selStart()), static_cast<std::size_t>(selLength()));
 }
 
-void TextBox::setBackColor(Rgb colour) {
-  back_ = colour;
-  setPaletteColour(*this, QPalette::Base, back_);
-  setPaletteColour(*this, QPalette::Text, fore_);
-}
+void TextBox::setBackColor(Rgb colour) { setColours(colour, fore_); }
 
-void TextBox::setForeColor(Rgb colour) {
-  fore_ = colour;
-  setBackColor(back_);
+void TextBox::setForeColor(Rgb colour) { setColours(back_, colour); }
+
+void TextBox::setColours(Rgb back, Rgb fore) {
+  back_ = back;
+  fore_ = fore;
+  setPaletteColours(*this, {{QPalette::Base, back_}, {QPalette::Text, fore_}});
 }
 
 void TextBox::setCentered(bool centered) {

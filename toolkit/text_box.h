@@ -61,6 +61,8 @@ class TextBox : public QPlainTextEdit, public Control {
   Rgb foreColor() const { return fore_; }
   // Draws the text in `colour`; the back colour stays.
   void setForeColor(Rgb colour);
+  // Both colours at once, the box's palette set once.
+  void setColours(Rgb back, Rgb fore);
   // Centres every line (the help text).
   void setCentered(bool centered);
   // Draws the vertical scroll bar in `colours`; none gives it the desktop's look again.

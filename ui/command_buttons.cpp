@@ -2,6 +2,7 @@
 #include "ui/command_buttons.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 
@@ -45,6 +46,17 @@ QPixmap readableOnDark(const QPixmap& pixmap) {
   return lightened;
 }
 
+// readableOnDark of `pixmap`, worked out once per pixmap: every window shows the same icons.
+// A pixmap's cache key changes with its content, so a changed theme icon is worked out again.
+QPixmap readableOnDarkOnce(const QPixmap& pixmap) {
+  static QHash<qint64, QPixmap> readable;
+  auto found = readable.constFind(pixmap.cacheKey());
+  if (found == readable.constEnd()) {
+    found = readable.insert(pixmap.cacheKey(), readableOnDark(pixmap));
+  }
+  return *found;
+}
+
 }  // namespace
 
 QIcon commandIcon(const Command& command, QColor ink) {
@@ -54,7 +66,7 @@ QIcon commandIcon(const Command& command, QColor ink) {
 
 void showCommandIcon(toolkit::Label& button, const QIcon& icon) {
   const QSize size(kCommandIconSize, kCommandIconSize);
-  button.setPixmap(readableOnDark(icon.pixmap(size, button.devicePixelRatioF())));
+  button.setPixmap(readableOnDarkOnce(icon.pixmap(size, button.devicePixelRatioF())));
 }
 
 void setCommandTip(toolkit::Label& button, std::u16string_view tip) {

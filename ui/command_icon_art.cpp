@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <array>
+#include <map>
+#include <utility>
 
 namespace tallybird::ui {
 namespace {
@@ -80,9 +82,13 @@ void drawPrint(QPainter& p) {
   p.fillRect(QRectF(17.5, 10.5, 1.5, 1.5), p.pen().color());
 }
 
+// Every window's toolbar shows the same icons, so each is drawn once and shared.
 QIcon drawnIcon(IconDrawing drawing, QColor ink) {
-  QIcon icon;
-  for (int size : kSizes) icon.addPixmap(render(drawing, size, ink));
+  static std::map<std::pair<IconDrawing, QRgb>, QIcon> drawn;
+  QIcon& icon = drawn[{drawing, ink.rgba()}];
+  if (icon.isNull()) {
+    for (int size : kSizes) icon.addPixmap(render(drawing, size, ink));
+  }
   return icon;
 }
 

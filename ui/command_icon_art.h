@@ -21,7 +21,8 @@ void drawInvert(QPainter& p);
 // A printer: the sheet going in on top, the body, and the printed sheet coming out below.
 void drawPrint(QPainter& p);
 
-// `drawing` in `ink` on a transparent ground, at 24 x 24 and 48 x 48 pixels.
+// `drawing` in `ink` on a transparent ground, at 24 x 24 and 48 x 48 pixels; drawn once per
+// process for each drawing and ink, the same icon returned every time after.
 QIcon drawnIcon(IconDrawing drawing, QColor ink);
 
 }  // namespace tallybird::ui

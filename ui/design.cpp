@@ -16,9 +16,7 @@ QFont designFont(const FontDesign& font) {
 void applyDesigns(std::initializer_list<DesignedLabel> rows) {
   for (const auto& [label, design, caption, tip] : rows) {
     label.setBounds(design.left, design.top, design.width, design.height);
-    label.setBackColor(design.back);
-    label.setForeColor(design.fore);
-    label.setBackStyle(design.style);
+    label.setLook(design.back, design.fore, design.style);
     label.setFont(designFont(design.font));
     label.setAlignment(design.align);
     label.setCaption(caption);
@@ -28,8 +26,7 @@ void applyDesigns(std::initializer_list<DesignedLabel> rows) {
 
 void designTextBox(toolkit::TextBox& box, toolkit::Rgb back, toolkit::Rgb fore) {
   box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  box.setBackColor(back);
-  box.setForeColor(fore);
+  box.setColours(back, fore);
   box.setFont(designFont(FontDesign{}));
 }
 

@@ -9,6 +9,7 @@
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/design.h"
+#include "ui/help_text.h"
 #include "ui/qt_text_locale.h"
 #include "ui/version_info.h"
 
@@ -73,8 +74,9 @@ void FrmEstand::load() {
     c.lblCont[k]->setBackColor(c.frmeSCont.backColor());
     c.lblSign[k]->setBackColor(c.frmeSCont.backColor());
   }
-  // The stored help text ends with a line break the panel does not show.
-  std::u16string help = c.txtHelp.text();
+  // The stored help text ends with a line break the panel does not show; the box takes the
+  // text once, without it.
+  std::u16string help = storedHelpText();
   help.resize(help.size() >= 2 ? help.size() - 2 : 0);
   c.txtHelp.setText(std::move(help));
   c.frmeTabs.setBackColor(c.frmeSCont.backColor());

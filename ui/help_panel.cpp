@@ -3,7 +3,6 @@
 
 #include "ui/command_buttons.h"
 #include "ui/design.h"
-#include "ui/help_text.h"
 
 namespace tallybird::ui {
 namespace {
@@ -34,7 +33,6 @@ HelpPanel::HelpPanel(EstandControls& controls, FrmEstand& window, Commands comma
   c_.txtHelp.setBounds(120, 480, 5055, 5175);
   designTextBox(c_.txtHelp, kWindowBack, kHelpFore);
   c_.txtHelp.setCentered(true);
-  c_.txtHelp.setText(storedHelpText());
 
   c_.lnDiv.setPoints(0, 360, 5280, 360);
   c_.lnDiv.setBorderColor({120, 120, 120});

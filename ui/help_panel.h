@@ -10,8 +10,9 @@ namespace tallybird::ui {
 
 class HelpPanel {
  public:
-  // Designs the hidden panel frmeHelp, its text, title and button, the one of the about command
-  // in `commands`, and connects the button to that command in `window`.
+  // Designs the hidden panel frmeHelp, its text box (the window's Load step gives it the text),
+  // title and button, the one of the about command in `commands`, and connects the button to
+  // that command in `window`.
   HelpPanel(EstandControls& controls, FrmEstand& window, Commands commands);
 
   // Whether the panel is shown.

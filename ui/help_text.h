@@ -6,8 +6,8 @@
 
 namespace tallybird::ui {
 
-// The help text as the help box holds it at creation: nine paragraphs joined by an empty line,
-// followed by one CR LF that the window's Load step removes.
+// The help text as stored: nine paragraphs joined by an empty line, followed by one CR LF that
+// the window's Load step removes before the help box takes the text.
 std::u16string storedHelpText();
 
 }  // namespace tallybird::ui

@@ -75,6 +75,7 @@ class LabelTest : public QObject {
   void backStyleShouldShowContainerOrOwnBackColour_data();
   void backStyleShouldShowContainerOrOwnBackColour();
   void foreColorShouldPaintTheCaption();
+  void setLookShouldRepaintTheLabelOnceAndTheSameLookNever();
   void captionAndTipShouldReadBackExactlyAndReachScreenReaders();
   void clickShouldLeaveKeyboardFocusWhereItWas();
   void aShrinkingCaptionShouldFitItsBoxAndGrowBackWhenShorter();
@@ -256,6 +257,30 @@ void LabelTest::foreColorShouldPaintTheCaption() {
     for (int x = 0; x < image.width(); ++x) inFore += image.pixelColor(x, y) == QColor(0, 80, 200);
   }
   QVERIFY2(inFore > 20, qPrintable(QString("caption pixels: %1").arg(inFore)));
+}
+
+// Counts the palette changes of the object it watches.
+struct PaletteChanges : QObject {
+  int count = 0;
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    count += event->type() == QEvent::PaletteChange;
+    return false;
+  }
+};
+
+void LabelTest::setLookShouldRepaintTheLabelOnceAndTheSameLookNever() {
+  Fixture f;
+  f.window.setBackColor({20, 20, 20});
+  f.label.setCaption(u"x");
+  PaletteChanges changes;
+  f.label.installEventFilter(&changes);
+  f.label.setLook({170, 170, 170}, {0, 80, 200}, BackStyle::Opaque);
+  QCOMPARE(changes.count, 1);
+  QCOMPARE(pixelAt(f.window, f.label.geometry().bottomRight()), QColor(170, 170, 170));
+  QCOMPARE(f.label.palette().color(QPalette::WindowText), QColor(0, 80, 200));
+  f.label.setLook({170, 170, 170}, {0, 80, 200}, BackStyle::Opaque);
+  f.label.setBackColor({170, 170, 170});
+  QCOMPARE(changes.count, 1);
 }
 
 void LabelTest::captionAndTipShouldReadBackExactlyAndReachScreenReaders() {

@@ -87,6 +87,18 @@ class CommandButtonsTest : public QObject {
     }
   }
 
+  void everyWindowShouldShowTheSameIconsDrawnOnce() {
+    QIcon::setThemeName(QString());
+    FrmEstand first;
+    FrmEstand second;
+    for (int index : {kNewWindowButton, kClearButton, kSaveButton, kColourButton, kPrintButton}) {
+      const QPixmap shown = first.controls().lblButton[index]->pixmap();
+      const QPixmap again = second.controls().lblButton[index]->pixmap();
+      QVERIFY(!shown.isNull());
+      QCOMPARE(again.cacheKey(), shown.cacheKey());  // one pixmap, shared
+    }
+  }
+
   void onlyTheSymbolButtonsShouldHaveAnIcon_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("symbol");
