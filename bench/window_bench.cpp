@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <array>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -163,6 +164,33 @@ void BM_PeakMemoryOfPasteIntoEmptyWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakMemoryOfPasteIntoEmptyWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Makes the window of `box` the active one, with the keyboard focus in `box`, as when the
+// user types into it: the caret is drawn only there.
+void focusFor(QWidget& box) {
+  box.activateWindow();
+  box.setFocus();
+  paintPending();
+}
+
+// A bare box takes `page` with the caret in its middle, as ours has it, and paints.
+void setMidPage(QPlainTextEdit& box, const std::u16string& page) {
+  box.setPlainText(q(page));
+  QTextCursor cursor = box.textCursor();
+  cursor.setPosition(documentPosition(page, kNearlyFullPage / 2));
+  box.setTextCursor(cursor);
+  paintPending();
+}
+
+// The seconds a bare box takes for a keystroke in the middle of `page` and its paint.
+double bareKeystroke(QPlainTextEdit& bare, const std::u16string& page) {
+  focusFor(bare);
+  setMidPage(bare, page);
+  return timed([&] {
+    QTest::keyClick(&bare, Qt::Key_A);
+    paintPending();
+  });
+}
+
 void BM_Keystroke(benchmark::State& state, Shape shape) {
   const auto window = readyWindow();
   auto& box = window->controls().txtCont;
@@ -171,6 +199,7 @@ void BM_Keystroke(benchmark::State& state, Shape shape) {
   paired(
       state,
       [&] {
+        focusFor(box);
         box.setText(page);
         box.setSelStart(kNearlyFullPage / 2);
         runTick(*window);
@@ -181,22 +210,57 @@ void BM_Keystroke(benchmark::State& state, Shape shape) {
           paintPending();
         });
       },
-      [&] {
-        bare->setPlainText(q(page));
-        QTextCursor cursor = bare->textCursor();
-        cursor.setPosition(documentPosition(page, kNearlyFullPage / 2));
-        bare->setTextCursor(cursor);
-        paintPending();
-        return timed([&] {
-          QTest::keyClick(bare.get(), Qt::Key_A);
-          paintPending();
-        });
-      });
+      [&] { return bareKeystroke(*bare, page); });
 }
 BENCHMARK_CAPTURE(BM_Keystroke, paragraphs, Shape::Paragraphs)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Keystroke, one_line, Shape::OneLine)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The least any window that shows the counts can cost per keystroke, beside the bare box: a
+// bare window holding a box like the bare one under two bare labels, which take new numbers
+// at each keystroke as the counts of characters and letters do. Nothing is counted.
+void BM_KeystrokeFloor(benchmark::State& state, Shape shape) {
+  constexpr int kStripHeight = 25;  // pixels
+  const PageLook& look = pageLook();
+  QWidget window;
+  window.resize(look.size + QSize(0, kStripHeight));
+  auto* box = new QPlainTextEdit(&window);
+  QFont font;
+  font.fromString(look.font);
+  box->setFont(font);
+  box->setGeometry(QRect(QPoint(0, kStripHeight), look.size));
+  box->setFrameShape(look.frame);
+  box->setVerticalScrollBarPolicy(look.vertical);
+  box->setHorizontalScrollBarPolicy(look.horizontal);
+  box->setWordWrapMode(look.wrap);
+  std::array<QLabel*, 2> counts{new QLabel(&window), new QLabel(&window)};
+  for (std::size_t k = 0; k < counts.size(); ++k) {
+    counts[k]->setGeometry(4 + 144 * static_cast<int>(k), 4, 41, 17);
+    counts[k]->setAutoFillBackground(true);
+  }
+  window.show();
+  const auto bare = bareBox();
+  const std::u16string page = text(shape, kNearlyFullPage);
+  paired(
+      state,
+      [&] {
+        focusFor(*box);
+        counts[0]->setText("9.999");
+        counts[1]->setText("8.000");
+        setMidPage(*box, page);
+        return timed([&] {
+          QTest::keyClick(box, Qt::Key_A);
+          counts[0]->setText("10.000");
+          counts[1]->setText("8.001");
+          paintPending();
+        });
+      },
+      [&] { return bareKeystroke(*bare, page); });
+}
+BENCHMARK_CAPTURE(BM_KeystrokeFloor, paragraphs, Shape::Paragraphs)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
