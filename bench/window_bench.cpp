@@ -116,18 +116,23 @@ const PageLook& pageLook() {
   return look;
 }
 
-// A bare text box that looks like the window's page, shown and painted.
-std::unique_ptr<QPlainTextEdit> bareBox() {
+// Gives a bare text box the look of the window's page, its size too.
+void takePageLook(QPlainTextEdit& box) {
   const PageLook& look = pageLook();
-  auto box = std::make_unique<QPlainTextEdit>();
   QFont font;
   font.fromString(look.font);
-  box->setFont(font);
-  box->resize(look.size);
-  box->setFrameShape(look.frame);
-  box->setVerticalScrollBarPolicy(look.vertical);
-  box->setHorizontalScrollBarPolicy(look.horizontal);
-  box->setWordWrapMode(look.wrap);
+  box.setFont(font);
+  box.resize(look.size);
+  box.setFrameShape(look.frame);
+  box.setVerticalScrollBarPolicy(look.vertical);
+  box.setHorizontalScrollBarPolicy(look.horizontal);
+  box.setWordWrapMode(look.wrap);
+}
+
+// A bare text box that looks like the window's page, shown and painted.
+std::unique_ptr<QPlainTextEdit> bareBox() {
+  auto box = std::make_unique<QPlainTextEdit>();
+  takePageLook(*box);
   box->show();
   paintPending();
   return box;
@@ -224,21 +229,17 @@ BENCHMARK_CAPTURE(BM_Keystroke, one_line, Shape::OneLine)
 // at each keystroke as the counts of characters and letters do. Nothing is counted.
 void BM_KeystrokeFloor(benchmark::State& state, Shape shape) {
   constexpr int kStripHeight = 25;  // pixels
-  const PageLook& look = pageLook();
+  // The counts' boxes, about the size and distance apart of ours; pixels.
+  constexpr QSize kCountSize{41, 17};
+  constexpr int kCountPitch = 144;
   QWidget window;
-  window.resize(look.size + QSize(0, kStripHeight));
   auto* box = new QPlainTextEdit(&window);
-  QFont font;
-  font.fromString(look.font);
-  box->setFont(font);
-  box->setGeometry(QRect(QPoint(0, kStripHeight), look.size));
-  box->setFrameShape(look.frame);
-  box->setVerticalScrollBarPolicy(look.vertical);
-  box->setHorizontalScrollBarPolicy(look.horizontal);
-  box->setWordWrapMode(look.wrap);
+  takePageLook(*box);
+  box->move(0, kStripHeight);
+  window.resize(box->size() + QSize(0, kStripHeight));
   std::array<QLabel*, 2> counts{new QLabel(&window), new QLabel(&window)};
   for (std::size_t k = 0; k < counts.size(); ++k) {
-    counts[k]->setGeometry(4 + 144 * static_cast<int>(k), 4, 41, 17);
+    counts[k]->setGeometry(QRect(QPoint(4 + kCountPitch * static_cast<int>(k), 4), kCountSize));
     counts[k]->setAutoFillBackground(true);
   }
   window.show();
