@@ -8,7 +8,10 @@
 #include <cstdio>
 
 #include "files/count_files.h"
+#include "toolkit/texts.h"
+#include "ui/qt_options.h"
 #include "ui/qt_text_locale.h"
+#include "ui/texts.h"
 #include "ui/version_info.h"
 
 namespace tallybird::ui {
@@ -16,24 +19,7 @@ namespace {
 
 constexpr int kUsageError = 1;  // exit status
 constexpr int kUnreadable = 1;  // exit status: a file to count could not be read
-
-const QString kFilesName = QStringLiteral("archivo...");
-const QString kFilesHelp =
-    QStringLiteral("Archivos de texto para la página de la primera ventana.");
-const QString kHelpIntro = QStringLiteral(
-    "Uso: tallybird [opciones] [archivo...]\n"
-    "     tallybird --contar [archivo...]\n"
-    "Tallybird, un editor de texto que cuenta lo que escribe.\n"
-    "Los archivos nombrados se cargan en orden en la página de la primera ventana, como\n"
-    "si se soltaran sobre ella; un archivo que no se puede leer se omite.\n");
-const QString kHelpCount = QStringLiteral(
-    "Con --contar, cada archivo da un renglón con sus caracteres, letras, números,\n"
-    "espacios, palabras y renglones, separados por tabuladores, y su nombre; con varios,\n"
-    "un renglón «total» al final. Sin archivos cuenta la entrada estándar.\n");
-const QString kHelpSaveFolder = QStringLiteral(
-    "Las páginas se guardan en la carpeta del programa cuando el usuario puede crear\n"
-    "archivos en ella; si no, en la carpeta «Tallybird» de su carpeta de documentos, que\n"
-    "se crea al guardar la primera página.\n");
+constexpr int kWriteError = 1;  // exit status: standard output did not take the answer
 
 CommandLine helpAnswer(const QCommandLineParser& parser);
 CommandLine versionAnswer(const QCommandLineParser& parser);
@@ -48,10 +34,9 @@ struct TerminalOption {
 };
 
 const std::array kTerminalOptions{
-    TerminalOption{"h", "help", "Muestra esta ayuda y termina.", helpAnswer},
-    TerminalOption{"v", "version", "Muestra la versión y termina.", versionAnswer},
-    TerminalOption{"", "contar", "Cuenta cada archivo (- es la entrada estándar) y termina.",
-                   countAnswer},
+    TerminalOption{"h", "help", texts::kHelpOptionHelp, helpAnswer},
+    TerminalOption{"v", "version", texts::kHelpOptionVersion, versionAnswer},
+    TerminalOption{"", "contar", texts::kHelpOptionCount, countAnswer},
 };
 
 QStringList namesOf(const TerminalOption& option) {
@@ -65,6 +50,13 @@ QString dashed(const QString& name) {
   return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
+// An option's name without its dashes.
+QString undashed(const QString& option) {
+  qsizetype dashes = 0;
+  while (dashes < option.size() && dashes < 2 && option[dashes] == u'-') ++dashes;
+  return option.mid(dashes);
+}
+
 // "-h, --help" as the help lists it.
 QString shownNames(const TerminalOption& option) {
   QStringList shown;
@@ -73,19 +65,23 @@ QString shownNames(const TerminalOption& option) {
 }
 
 CommandLine helpAnswer(const QCommandLineParser&) {
-  qsizetype width = kFilesName.size();
+  const QString filesName = toolkit::tr(texts::kHelpFilesName);
+  qsizetype width = filesName.size();
   for (const TerminalOption& option : kTerminalOptions) {
     width = std::max(width, shownNames(option).size());
   }
   const auto row = [width](const QString& names, const QString& description) {
     return QStringLiteral("  ") + names.leftJustified(width + 2) + description + u'\n';
   };
-  QString text = kHelpIntro + QStringLiteral("\nOpciones:\n");
+  QString text = toolkit::tr(texts::kHelpIntro) + u'\n' + toolkit::tr(texts::kHelpOptions) + u'\n';
   for (const TerminalOption& option : kTerminalOptions) {
-    text += row(shownNames(option), QString::fromUtf8(option.description));
+    text += row(shownNames(option), toolkit::tr(option.description));
   }
-  text += QStringLiteral("\nArgumentos:\n") + row(kFilesName, kFilesHelp);
-  return {.startWindow = false, .out = text + u'\n' + kHelpCount + u'\n' + kHelpSaveFolder};
+  text += u'\n' + toolkit::tr(texts::kHelpArguments) + u'\n' +
+          row(filesName, toolkit::tr(texts::kHelpFiles));
+  return {.startWindow = false,
+          .out = text + u'\n' + toolkit::tr(texts::kHelpCount) + u'\n' +
+                 toolkit::tr(texts::kHelpSaveFolder)};
 }
 
 CommandLine versionAnswer(const QCommandLineParser&) {
@@ -118,7 +114,7 @@ CommandLine countAnswer(const QCommandLineParser& parser) {
         name == standardInput ? files::countStandardInput(locale) : files::countFile(name, locale);
     if (!counts) {
       answer.exitCode = kUnreadable;
-      answer.err += QStringLiteral("tallybird: no se puede leer «%1».\n").arg(name);
+      answer.err += toolkit::tr(texts::kCountUnreadable).arg(name);
       continue;
     }
     for (std::size_t k = 0; k < total.size(); ++k) total[k] += (*counts)[k];
@@ -128,12 +124,29 @@ CommandLine countAnswer(const QCommandLineParser& parser) {
   return answer;
 }
 
+// A command line the program does not take: `text` names `option` as it was typed.
+CommandLine usageError(const char* text, const QString& option) {
+  return {.startWindow = false, .exitCode = kUsageError, .err = toolkit::tr(text).arg(option)};
+}
+
 CommandLine unknownOption(const QString& name) {
-  return {.startWindow = false,
-          .exitCode = kUsageError,
-          .err = QStringLiteral("tallybird: opción desconocida: %1\n"
-                                "Pruebe «tallybird --help» para ver las opciones.\n")
-                     .arg(dashed(name))};
+  return usageError(texts::kUnknownOption, dashed(name));
+}
+
+// The parser's error: an option it does not know, an option that takes a value given last
+// without one, or a value given to an option that takes none.
+CommandLine parseError(const QCommandLineParser& parser, const QStringList& arguments) {
+  if (!parser.unknownOptionNames().isEmpty()) {
+    return unknownOption(parser.unknownOptionNames().first());
+  }
+  const QString last = arguments.value(arguments.size() - 1);
+  if (isQtOptionWithValue(undashed(last))) return usageError(texts::kMissingValue, last);
+  for (const QString& argument : arguments) {
+    if (argument.startsWith(u'-') && argument.contains(u'=')) {
+      return usageError(texts::kUnexpectedValue, argument.section(u'=', 0, 0));
+    }
+  }
+  return usageError(texts::kUnknownOption, last);
 }
 
 }  // namespace
@@ -144,36 +157,43 @@ QStringList argumentsOf(int argc, const char* const* argv) {
   return arguments;
 }
 
-CommandLine readCommandLine(const QStringList& arguments, QtOptions qtOptions) {
+CommandLine readCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   // "-platform" is one option, not the letters -p -l -a ...
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const TerminalOption& option : kTerminalOptions) {
-    parser.addOption(QCommandLineOption(namesOf(option), QString::fromUtf8(option.description)));
+    parser.addOption(QCommandLineOption(namesOf(option), toolkit::tr(option.description)));
   }
+  addQtOptions(parser);
   const bool parsed = parser.parse(arguments);
   for (const TerminalOption& option : kTerminalOptions) {
     if (parser.isSet(QString::fromUtf8(option.longName))) return option.answer(parser);
   }
-  if (!parsed && qtOptions == QtOptions::Removed) {
-    return unknownOption(parser.unknownOptionNames().value(0));
-  }
+  if (!parsed) return parseError(parser, arguments);
 
+  // Every path goes to the drop, which leaves the page as it was when one of them cannot be
+  // read; the terminal is told which.
   CommandLine command;
   for (const QString& name : parser.positionalArguments()) {
     const QFileInfo file(name);
-    if (file.isFile() && file.isReadable()) {
-      command.files << file.absoluteFilePath();
-    } else {
-      command.err += QStringLiteral("tallybird: no se puede leer «%1»; se omite.\n").arg(name);
+    command.files << file.absoluteFilePath();
+    if (!file.isFile() || !file.isReadable()) {
+      command.err += toolkit::tr(texts::kFileNotLoaded).arg(name);
     }
   }
   return command;
 }
 
 int report(const CommandLine& command) {
-  std::fputs(command.out.toLocal8Bit().constData(), stdout);
+  const QByteArray out = command.out.toLocal8Bit();
+  const bool written = std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()),
+                                   stdout) == static_cast<std::size_t>(out.size()) &&
+                       std::fflush(stdout) == 0;
   std::fputs(command.err.toLocal8Bit().constData(), stderr);
+  if (!written) {
+    std::fputs(toolkit::tr(texts::kWriteFailed).toLocal8Bit().constData(), stderr);
+    return kWriteError;
+  }
   return command.exitCode;
 }
 

@@ -14,22 +14,19 @@ struct CommandLine {
   int exitCode = 0;
   QString out{};        // for standard output
   QString err{};        // for standard error
-  QStringList files{};  // the readable files named, absolute, in the order given
-};
-
-enum class QtOptions {
-  Present,  // Qt has not taken its own options out yet: options we do not know are left to it
-  Removed,  // Qt has taken its options out: an option we do not know is an error
+  QStringList files{};  // every path named, absolute, in the order given, for one drop
 };
 
 // The arguments of main() as Qt reads them, the program's name first.
-QStringList argumentsOf(int argc, const char* const* argv);
+[[nodiscard]] QStringList argumentsOf(int argc, const char* const* argv);
 
-// Reads `arguments`, the program's name first. A file that cannot be read is left out of
-// `files`, and err names it.
-CommandLine readCommandLine(const QStringList& arguments, QtOptions qtOptions);
+// Reads `arguments`, the program's name first, before Qt starts: Qt's own options are known
+// and left to it, any other unknown option is an error. A path that its drop cannot read
+// (a folder, a missing or unreadable file) is named in err.
+[[nodiscard]] CommandLine readCommandLine(const QStringList& arguments);
 
-// Writes the command line's out and err to the standard streams; returns its exit code.
+// Writes the command line's out and err to the standard streams and returns its exit code;
+// when standard output does not take all of out, says so on standard error and returns 1.
 int report(const CommandLine& command);
 
 }  // namespace tallybird::ui

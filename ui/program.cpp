@@ -1,25 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "ui/program.h"
 
-#include <QApplication>
-
 #include "toolkit/application.h"
+#include "ui/application_start.h"
 #include "ui/command_line.h"
 #include "ui/frm_inicio.h"
 
 namespace tallybird::ui {
 
 int runProgram(int& argc, char** argv) {
-  // Help, version and counting answer before Qt starts, so they need no display.
-  const CommandLine early = readCommandLine(argumentsOf(argc, argv), QtOptions::Present);
-  if (!early.startWindow) return report(early);
+  // The whole command line is read before Qt starts, so help, version, counting and a wrong
+  // option answer with no display at all.
+  const CommandLine command = readCommandLine(argumentsOf(argc, argv));
+  const int status = report(command);
+  if (!command.startWindow) return status;
 
-  QApplication app(argc, argv);
-  const CommandLine command = readCommandLine(QApplication::arguments(), QtOptions::Removed);
-  report(command);
-  if (!command.startWindow) return command.exitCode;
-
-  toolkit::setUpApplication(app);
+  const std::unique_ptr<QApplication> app = startApplication(argc, argv);
+  toolkit::setUpApplication(*app);
   FrmInicio frmInicio(command.files);
   frmInicio.show();
   return QApplication::exec();

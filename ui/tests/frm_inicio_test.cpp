@@ -2,6 +2,7 @@
 // The splash window: its look, the growing line, the editor opening on the 21st tick with the
 // files named at start in its page, and its "x" ending the program. Ticks are driven by hand,
 // never by the clock.
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -93,22 +94,33 @@ class FrmInicioTest : public QObject {
     QVERIFY(windows[0]->controls().txtCont.text().empty());
   }
 
-  // Through the start-up path: the command line read, the splash, its 21st tick.
+  // Through the start-up path: the command line read, the splash, its 21st tick. A path
+  // that cannot be read leaves the page empty, as it leaves a drop's page as it was.
+  void filesNamedAtStartShouldFillTheFirstWindowsPagesAsTheirDropWould_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("two files, the second longer than a page")
+        << QStringList{"uno.txt", "dos.txt"} << true;
+    QTest::newRow("a missing file among them")
+        << QStringList{"uno.txt", "falta.txt", "dos.txt"} << false;
+    QTest::newRow("a folder among them") << QStringList{"uno.txt", ".", "dos.txt"} << false;
+  }
   void filesNamedAtStartShouldFillTheFirstWindowsPagesAsTheirDropWould() {
+    QFETCH(QStringList, names);
+    QFETCH(bool, loaded);
     QTemporaryDir dir;
-    const QString first = dir.filePath("uno.txt");
-    const QString second = dir.filePath("dos.txt");
-    QFile a(first);
-    QFile b(second);
+    QFile a(dir.filePath("uno.txt"));
+    QFile b(dir.filePath("dos.txt"));
     QVERIFY(a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly));
     a.write("Primero\r\nsigue");
     b.write(QByteArray(12000, 'x') + "\r\nfin\r\n");  // more than a page
     a.close();
     b.close();
-    const CommandLine command = readCommandLine(
-        {"tallybird", first, dir.filePath("falta.txt"), second}, QtOptions::Removed);
+    QStringList paths;
+    for (const QString& name : names) paths << QDir(dir.path()).absoluteFilePath(name);
+    const CommandLine command = readCommandLine(QStringList{"tallybird"} + paths);
     FrmEstand dropped;
-    dropFilesOn(dropped.controls().txtCont, {first, second});
+    dropFilesOn(dropped.controls().txtCont, paths);
 
     FrmInicio splash(command.files);
     splash.show();
@@ -119,12 +131,13 @@ class FrmInicioTest : public QObject {
     QCOMPARE(windows.size(), std::size_t{2});
     FrmEstand& opened = *otherEditorWindow(dropped);
     const EditorState& state = opened.editor().state;
-    QCOMPARE(state.tabLast, std::int16_t{1});
+    QCOMPARE(state.tabLast, static_cast<std::int16_t>(loaded ? 1 : 0));
     QCOMPARE(state.pageText, dropped.editor().state.pageText);
     QCOMPARE(state.tabCurrent, dropped.editor().state.tabCurrent);
     QCOMPARE(opened.controls().txtCont.text(), dropped.controls().txtCont.text());
     QCOMPARE(opened.controls().txtCont.selStart(), dropped.controls().txtCont.selStart());
-    QCOMPARE(opened.windowTitle(), QString("Tallybird | Primero"));
+    QCOMPARE(opened.windowTitle(), dropped.windowTitle());
+    QCOMPARE(opened.controls().txtCont.text().empty(), !loaded);
   }
 
   void xShouldEndTheProgramWithoutOpeningTheEditor() {

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// The texts the windows and the command line show, marked for Qt's translation tools.
+#pragma once
+
+#include <QtGlobal>
+
+namespace tallybird::ui::texts {
+
+// The command line's help.
+inline constexpr const char* kHelpIntro = QT_TRANSLATE_NOOP(
+    "tallybird",
+    "Uso: tallybird [opciones] [archivo...]\n"
+    "     tallybird --contar [archivo...]\n"
+    "Tallybird, un editor de texto que cuenta lo que escribe.\n"
+    "Los archivos nombrados se cargan en orden en la página de la primera ventana, como\n"
+    "si se soltaran sobre ella: si uno no se puede leer, o es una carpeta, la página\n"
+    "queda como estaba.\n");
+inline constexpr const char* kHelpOptions = QT_TRANSLATE_NOOP("tallybird", "Opciones:");
+inline constexpr const char* kHelpArguments = QT_TRANSLATE_NOOP("tallybird", "Argumentos:");
+inline constexpr const char* kHelpFilesName = QT_TRANSLATE_NOOP("tallybird", "archivo...");
+inline constexpr const char* kHelpFiles =
+    QT_TRANSLATE_NOOP("tallybird", "Archivos de texto para la página de la primera ventana.");
+inline constexpr const char* kHelpOptionHelp =
+    QT_TRANSLATE_NOOP("tallybird", "Muestra esta ayuda y termina.");
+inline constexpr const char* kHelpOptionVersion =
+    QT_TRANSLATE_NOOP("tallybird", "Muestra la versión y termina.");
+inline constexpr const char* kHelpOptionCount =
+    QT_TRANSLATE_NOOP("tallybird", "Cuenta cada archivo (- es la entrada estándar) y termina.");
+inline constexpr const char* kHelpCount = QT_TRANSLATE_NOOP(
+    "tallybird",
+    "Con --contar, cada archivo da un renglón con sus caracteres, letras, números,\n"
+    "espacios, palabras y renglones, separados por tabuladores, y su nombre; con varios,\n"
+    "un renglón «total» al final. Sin archivos cuenta la entrada estándar. --contar no\n"
+    "abre ninguna ventana, así que no necesita un escritorio gráfico.\n");
+inline constexpr const char* kHelpSaveFolder = QT_TRANSLATE_NOOP(
+    "tallybird",
+    "Las páginas se guardan en la carpeta del programa cuando el usuario puede crear\n"
+    "archivos en ella; si no, en la carpeta «Tallybird» de su carpeta de documentos, que\n"
+    "se crea al guardar la primera página.\n");
+
+// What the command line says on standard error; %1 is an option or a file as it was typed.
+inline constexpr const char* kUnknownOption =
+    QT_TRANSLATE_NOOP("tallybird",
+                      "tallybird: opción desconocida: %1\n"
+                      "Pruebe «tallybird --help» para ver las opciones.\n");
+inline constexpr const char* kMissingValue =
+    QT_TRANSLATE_NOOP("tallybird",
+                      "tallybird: falta el valor de la opción %1\n"
+                      "Pruebe «tallybird --help» para ver las opciones.\n");
+inline constexpr const char* kUnexpectedValue =
+    QT_TRANSLATE_NOOP("tallybird",
+                      "tallybird: la opción %1 no lleva valor\n"
+                      "Pruebe «tallybird --help» para ver las opciones.\n");
+inline constexpr const char* kFileNotLoaded = QT_TRANSLATE_NOOP(
+    "tallybird", "tallybird: no se puede leer «%1»; no se carga ningún archivo.\n");
+inline constexpr const char* kCountUnreadable =
+    QT_TRANSLATE_NOOP("tallybird", "tallybird: no se puede leer «%1».\n");
+inline constexpr const char* kWriteFailed =
+    QT_TRANSLATE_NOOP("tallybird", "tallybird: no se puede escribir en la salida estándar.\n");
+inline constexpr const char* kNoDesktop = QT_TRANSLATE_NOOP(
+    "tallybird",
+    "tallybird: Tallybird necesita un escritorio gráfico y no encuentra ninguno; sin él, "
+    "«tallybird --contar archivo...» cuenta archivos en la terminal.\n");
+
+}  // namespace tallybird::ui::texts
