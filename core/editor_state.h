@@ -51,8 +51,6 @@ struct EditorState {
   // Row p holds the counts of pageText[p] as last counted; all zero until counted.
   std::array<StatsRow, kPageSlots> pageStats{};
 
-  bool saveOverwrite = false;
-  bool saveExists = false;
   bool autoSave = false;
   bool ctrlPending = false;
 

@@ -11,17 +11,18 @@
 
 namespace tallybird::files {
 
-// Whether anything has the name `name` in `folder`: a file, a folder, a device, or a link,
-// even one that leads nowhere.
-bool nameTaken(const QString& folder, const QString& name);
+// Whether anything has the name `name` in the open folder `folder`: a file, a folder, a
+// device, or a link, even one that leads nowhere.
+[[nodiscard]] bool nameTaken(int folder, const QString& name);
 
-// Makes `name` in `folder` a regular file that holds `bytes`, or leaves the folder as it was.
-// The bytes go to a new file in `folder`, which is synced and then renamed onto `name`: a link
-// at `name` is replaced, never followed, and an existing regular file keeps its permission
-// bits; one this process may not write is not replaced. Temporaries that killed saves left in
-// `folder` are removed once no other save runs there.
-[[nodiscard]] bool replaceWithFile(const QString& folder, const QString& name,
-                                   std::string_view bytes);
+// Makes `name` in the open folder `folder` a regular file that holds `bytes`, or fails. A
+// regular file at `name` that this user may not write is not replaced; one it may write keeps
+// its owner, group, permissions, ACL and extended attributes. Where the new file can take
+// them all (this user's own file), it is written beside, synced and renamed onto the name, so
+// that a failed or killed save leaves the old file whole; otherwise the file itself is
+// truncated and written again, as the user's editors do with another user's file. A link at
+// `name` is replaced, never followed. The folder is synced after the rename.
+[[nodiscard]] bool replaceWithFile(int folder, const QString& name, std::string_view bytes);
 
 // A regular file opened for reading, whose reads never wait.
 class ReadOnlyFile {

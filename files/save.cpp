@@ -7,8 +7,8 @@
 #include <array>
 #include <string>
 
-#include "files/code_page.h"
 #include "files/os_file.h"
+#include "files/page_file.h"
 #include "toolkit/convert.h"
 #include "toolkit/message_box.h"
 
@@ -79,30 +79,24 @@ void eFiltro(EditorState& state) {
   state.docFile = std::move(name);
 }
 
-void eBuscar(EditorState& state, const QString& folder, QWidget* owner) {
+SaveLookup eBuscar(const EditorState& state, int folder, QWidget* owner) {
   if (!nameAllowed(state.docFile) || !nameTaken(folder, fileName(state.docFile))) {
-    state.saveExists = false;
-    state.saveOverwrite = false;
-    return;
+    return SaveLookup::NotFound;
   }
-  state.saveExists = true;
-  if (state.docFile == state.lastSaved) {
-    state.saveOverwrite = true;
-    return;
-  }
+  if (state.docFile == state.lastSaved) return SaveLookup::Replace;
   const toolkit::MsgAnswer answer = toolkit::showMessage(
       owner, {kOverwriteQuestion, toolkit::MsgIcon::Question, toolkit::MsgButtons::YesNo});
-  state.saveOverwrite = answer == toolkit::MsgAnswer::Yes;
+  return answer == toolkit::MsgAnswer::Yes ? SaveLookup::Replace : SaveLookup::Keep;
 }
 
-SaveResult eSave(EditorState& state, std::u16string_view pageText, const QString& folder,
+SaveResult eSave(EditorState& state, std::u16string_view pageText, SaveFolder& folder,
                  QWidget* owner) {
   if (state.docName.empty()) return SaveResult::NotWritten;
   eFiltro(state);
-  eBuscar(state, folder, owner);
-  if (state.saveExists != state.saveOverwrite) return SaveResult::NotWritten;
+  const int fd = folder.descriptor();
+  if (eBuscar(state, fd, owner) == SaveLookup::Keep) return SaveResult::NotWritten;
   if (!nameAllowed(state.docFile) ||
-      !replaceWithFile(folder, fileName(state.docFile), encodeCp1252(pageText) + "\r\n")) {
+      !replaceWithFile(fd, fileName(state.docFile), pageFileBytes(pageText))) {
     toolkit::showMessage(owner, {kSaveFailed, toolkit::MsgIcon::None, toolkit::MsgButtons::Ok});
     return SaveResult::Failed;
   }

@@ -1,28 +1,51 @@
 // SPDX-License-Identifier: MIT
-// Where pages are saved: the program's folder when the user may create files there, as when it
-// runs from its build or an unpacked folder; otherwise, as when it is installed under /usr, a
-// folder "Tallybird" in the user's documents folder, made by the first save.
+// Where pages are saved. A copy of the program run from its build folder, or from a folder the
+// user unpacked it into, saves in its own folder when the user may create files there. An
+// installed copy, whatever its prefix and whoever runs it, and a copy in a folder that takes no
+// new files, save in a folder "Tallybird" in the user's documents folder, made by the first save.
 #pragma once
 
 #include <QString>
 
+#include "files/unique_fd.h"
+
 namespace tallybird::files {
 
-struct SaveFolder {
-  QString path;
-  bool makeOnSave = false;  // missing until the first save makes it
+// A window's save folder, opened once and kept open for the window's life: every save goes to
+// that folder, even when its path later leads elsewhere (the folder renamed, a link put in its
+// place).
+class SaveFolder {
+ public:
+  // The folder at `path`, opened at once when it is there; `makeOnSave` for one that the
+  // first save makes.
+  SaveFolder(QString path, bool makeOnSave = false);
+
+  [[nodiscard]] const QString& path() const { return path_; }
+  [[nodiscard]] bool makeOnSave() const { return makeOnSave_; }
+  // The open folder; -1 when there is none. A folder that saves make is made and opened
+  // here when it is missing, or made again when it was removed; another folder that is gone
+  // stays gone.
+  [[nodiscard]] int descriptor();
+
+ private:
+  void open();
+
+  QString path_;
+  bool makeOnSave_;
+  UniqueFd fd_;
 };
 
 // Whether the running user may create files in `folder`.
-bool mayCreateFilesIn(const QString& folder);
+[[nodiscard]] bool mayCreateFilesIn(const QString& folder);
 
-// The save folder for a program in `programFolder`, asking `mayCreateFiles` whether that
+// Whether the program in `programFolder` is an installed copy: the desktop entry that
+// installing lays down is where the install puts it, seen from either folder the install may
+// give the program (the prefix's bin, or its own folder in the prefix's libexec).
+[[nodiscard]] bool isInstalledCopy(const QString& programFolder);
+
+// The save folder for the program in `programFolder`, asking `mayCreateFiles` whether that
 // folder takes new files.
-SaveFolder chooseSaveFolder(const QString& programFolder,
-                            bool (*mayCreateFiles)(const QString&) = mayCreateFilesIn);
-
-// Makes `folder` and the folders above it when it is one a save makes and is missing; a folder
-// that cannot be made is left to the save to report.
-void makeForSave(const SaveFolder& folder);
+[[nodiscard]] SaveFolder chooseSaveFolder(
+    const QString& programFolder, bool (*mayCreateFiles)(const QString&) = mayCreateFilesIn);
 
 }  // namespace tallybird::files

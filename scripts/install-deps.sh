@@ -14,6 +14,8 @@ packages=(
   libxcb1-dev
   # printing: the CUPS client library that hands jobs over and reports a refused one
   libcups2-dev
+  # saving: libacl and libattr, which carry a replaced file's ACL and extended attributes over
+  libacl1-dev libattr1-dev
   # the tests and benchmarks, and an X server without a screen for the tests that need X11
   libgtest-dev libbenchmark-dev xvfb xauth
   # the fuzz targets: clang with libFuzzer and the sanitizers' runtime

@@ -106,9 +106,7 @@ editing::EditorHooks FrmEstand::makeHooks() {
 }
 
 files::SaveResult FrmEstand::savePage() {
-  // A save that names no file makes no folder either.
-  if (!editor_.state.docName.empty()) files::makeForSave(saveFolder_);
-  return files::eSave(editor_.state, controls_.txtCont.text(), saveFolder_.path, this);
+  return files::eSave(editor_.state, controls_.txtCont.text(), saveFolder_, this);
 }
 
 void FrmEstand::dropFiles(const QStringList& paths) { editing::dropOnPage(editor_, paths); }

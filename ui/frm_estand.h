@@ -51,7 +51,8 @@ class FrmEstand : public toolkit::Form {
   // The drop of the files at `paths` on the page on screen: their text replaces the page's.
   void dropFiles(const QStringList& paths);
 
-  // The folder pages are saved to: the one chosen for the program's folder unless set.
+  // The folder pages are saved to, open for the window's life: the one chosen for the
+  // program's folder unless set.
   const files::SaveFolder& saveFolder() const { return saveFolder_; }
   void setSaveFolder(files::SaveFolder folder) { saveFolder_ = std::move(folder); }
 

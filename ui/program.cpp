@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/program.h"
 
+#include "files/write_signals.h"
 #include "toolkit/application.h"
 #include "ui/application_start.h"
 #include "ui/command_line.h"
@@ -9,6 +10,9 @@
 namespace tallybird::ui {
 
 int runProgram(int& argc, char** argv) {
+  // A save beyond the file size limit or a closed output then fails as a write, with its
+  // message, instead of ending the program and its unsaved pages.
+  files::ignoreWriteSignals();
   // The whole command line is read before Qt starts, so help, version, counting and a wrong
   // option answer with no display at all.
   const CommandLine command = readCommandLine(argumentsOf(argc, argv));

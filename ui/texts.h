@@ -34,9 +34,11 @@ inline constexpr const char* kHelpCount = QT_TRANSLATE_NOOP(
     "abre ninguna ventana, así que no necesita un escritorio gráfico.\n");
 inline constexpr const char* kHelpSaveFolder = QT_TRANSLATE_NOOP(
     "tallybird",
-    "Las páginas se guardan en la carpeta del programa cuando el usuario puede crear\n"
-    "archivos en ella; si no, en la carpeta «Tallybird» de su carpeta de documentos, que\n"
-    "se crea al guardar la primera página.\n");
+    "Un Tallybird instalado guarda las páginas en la carpeta\n"
+    "«Tallybird» de su carpeta de documentos, que se crea al guardar la primera página.\n"
+    "Una copia que se ejecuta desde su carpeta de compilación, o desde donde se\n"
+    "desempaquetó, las guarda en la carpeta del programa si el usuario puede crear\n"
+    "archivos en ella.\n");
 
 // What the command line says on standard error; %1 is an option or a file as it was typed.
 inline constexpr const char* kUnknownOption =

@@ -168,10 +168,11 @@ TEST_F(ReadDroppedFilesShould, giveASavedPageBackTheSameUnlessItHoldsUtf8Written
   QRandomGenerator random(tallybird::testing::testSeed(20261222u));
   EditorState state;
   state.docName = u"Pagina";
+  files::SaveFolder folder(dir_.path());
   int ambiguous = 0;
   for (int round = 0; round < 1000; ++round) {
     const std::u16string page = spanishLikePage(random);
-    ASSERT_EQ(files::eSave(state, page, dir_.path(), nullptr), SaveResult::Written);
+    ASSERT_EQ(files::eSave(state, page, folder, nullptr), SaveResult::Written);
     const QString path = files::savePath(dir_.path(), state.docFile);
     const QByteArray bytes = QByteArray::fromStdString(encodeCp1252(page) + "\r\n");
     if (readAsUtf8(bytes) && QString::fromUtf8(bytes).toStdU16String() != page + u"\r\n") {

@@ -134,7 +134,8 @@ class DropTest : public QObject {
     EditorState saved;
     saved.docName = u"Qu\u00E9";
     toolkit::ScriptedMessages boxes;
-    QCOMPARE(files::eSave(saved, page, dir_.path(), nullptr), files::SaveResult::Written);
+    files::SaveFolder folder(dir_.path());
+    QCOMPARE(files::eSave(saved, page, folder, nullptr), files::SaveResult::Written);
     EditorHarness h;
     acceptDrops(h);
 

@@ -38,34 +38,79 @@ class ScopedVariable {
 bool allowed(const QString&) { return true; }
 bool refused(const QString&) { return false; }
 
+constexpr const char* kEntry = "com.brindlewood.Tallybird.desktop";
+
+// A copy of the program in a tree of folders, as a build, an unpacking or an install leaves it.
+struct CopyCase {
+  const char* name;
+  const char* programFolder;  // in the tree
+  const char* desktopEntry;   // the file laid down beside it, in the tree; empty for none
+  bool mayCreateFiles;        // in the program's folder: root may, a user mostly not
+  bool savesInProgramFolder;
+};
+
+const CopyCase kCopyCases[] = {
+    {"BuildFolder", "src/build/release", "src/build/release/data/X.desktop", true, true},
+    {"UnpackedFolder", "home/ana/tallybird-4", "", true, true},
+    {"UnpackedWhereTheUserMayNotWrite", "srv/tallybird-4", "", false, false},
+    {"CopiedByHandBesideOtherPrograms", "usr/local/bin",
+     "usr/local/share/applications/otro.desktop", true, true},
+    {"UsrAsRoot", "usr/bin", "usr/share/applications/X.desktop", true, false},
+    {"UsrAsAUser", "usr/bin", "usr/share/applications/X.desktop", false, false},
+    {"UsrLibexecAsRoot", "usr/libexec/tallybird", "usr/share/applications/X.desktop", true, false},
+    {"UsrLibexecAsAUser", "usr/libexec/tallybird", "usr/share/applications/X.desktop", false,
+     false},
+    {"LocalAsItsUser", "home/ana/.local/bin", "home/ana/.local/share/applications/X.desktop", true,
+     false},
+    {"LocalLibexecAsItsUser", "home/ana/.local/libexec/tallybird",
+     "home/ana/.local/share/applications/X.desktop", true, false},
+    {"OptAsRoot", "opt/tallybird/bin", "opt/tallybird/share/applications/X.desktop", true, false},
+    {"OptAsAUser", "opt/tallybird/bin", "opt/tallybird/share/applications/X.desktop", false, false},
+};
+
 // A user of its own: a fresh home, and desktop settings that are not the machine's.
-class SaveFolderChoiceShould : public ::testing::Test {
+class OwnHome {
  protected:
   QTemporaryDir home_;
   ScopedVariable homeVariable_{"HOME", QFile::encodeName(home_.path())};
   ScopedVariable configVariable_{"XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(".config"))};
 };
 
-TEST_F(SaveFolderChoiceShould, keepTheProgramsFolderWhereTheUserMayCreateFiles) {
-  const SaveFolder folder = chooseSaveFolder("/opt/tallybird", allowed);
-  EXPECT_EQ(folder.path, "/opt/tallybird");
-  EXPECT_FALSE(folder.makeOnSave);
+class SaveFolderChoiceShould : public ::testing::TestWithParam<CopyCase>, protected OwnHome {};
+
+TEST_P(SaveFolderChoiceShould, keepTheProgramsFolderOnlyForACopyThatIsNotInstalled) {
+  const CopyCase& c = GetParam();
+  QTemporaryDir tree;
+  const QDir root(tree.path());
+  ASSERT_TRUE(root.mkpath(c.programFolder));
+  if (*c.desktopEntry) {
+    QString entry = QString::fromUtf8(c.desktopEntry).replace("X.desktop", kEntry);
+    ASSERT_TRUE(root.mkpath(QFileInfo(root.filePath(entry)).path()));
+    QFile file(root.filePath(entry));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const QString program = root.filePath(c.programFolder);
+
+  const SaveFolder folder = chooseSaveFolder(program, c.mayCreateFiles ? allowed : refused);
+
+  EXPECT_EQ(folder.path(),
+            c.savesInProgramFolder ? program : home_.filePath("Documents/Tallybird"));
+  EXPECT_EQ(folder.makeOnSave(), !c.savesInProgramFolder);
+  EXPECT_EQ(QFileInfo::exists(home_.filePath("Documents")), false) << "made before a save";
 }
 
-TEST_F(SaveFolderChoiceShould, otherwiseTakeTallybirdInTheDocumentsFolderToBeMadeOnSave) {
-  const SaveFolder folder = chooseSaveFolder("/usr/bin", refused);
-  EXPECT_EQ(folder.path, home_.filePath("Documents/Tallybird"));
-  EXPECT_TRUE(folder.makeOnSave);
-  EXPECT_FALSE(QFileInfo::exists(folder.path));
-}
+INSTANTIATE_TEST_SUITE_P(Copies, SaveFolderChoiceShould, ::testing::ValuesIn(kCopyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveFolderChoiceShould, followTheDocumentsFolderTheDesktopNames) {
+class DocumentsFolderShould : public ::testing::Test, protected OwnHome {};
+
+TEST_F(DocumentsFolderShould, beTheOneTheDesktopNames) {
   ASSERT_TRUE(QDir(home_.path()).mkpath(".config"));
   QFile dirs(home_.filePath(".config/user-dirs.dirs"));
   ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
   dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n");
   dirs.close();
-  EXPECT_EQ(chooseSaveFolder("/usr/bin", refused).path, home_.filePath("Documentos/Tallybird"));
+  EXPECT_EQ(chooseSaveFolder("/usr/bin", refused).path(), home_.filePath("Documentos/Tallybird"));
 }
 
 TEST(MayCreateFilesInShould, acceptAnExistingFolderOnly) {
@@ -83,14 +128,6 @@ TEST(MayCreateFilesInShould, refuseAFolderWithoutWritePermission) {
   ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
   EXPECT_FALSE(mayCreateFilesIn(dir.path()));
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-TEST(MakeForSaveShould, makeOnlyAFolderMeantToBeMadeWithTheFoldersAboveIt) {
-  QTemporaryDir dir;
-  makeForSave({dir.filePath("Documents/Tallybird"), true});
-  EXPECT_TRUE(QFileInfo(dir.filePath("Documents/Tallybird")).isDir());
-  makeForSave({dir.filePath("programa"), false});
-  EXPECT_FALSE(QFileInfo::exists(dir.filePath("programa")));
 }
 
 }  // namespace

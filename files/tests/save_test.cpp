@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QThread>
 #include <QWidget>
-#include <csignal>
+#include <array>
 #include <list>
 #include <map>
 #include <optional>
@@ -23,7 +23,9 @@
 
 #include "core/editor_state.h"
 #include "files/save.h"
+#include "files/tests/file_attributes.h"
 #include "files/tests/save_loop.h"
+#include "files/write_signals.h"
 #include "test_support/seed.h"
 #include "test_support/toolkit.h"
 #include "toolkit/message_box.h"
@@ -73,26 +75,21 @@ bool canCreateIn(const QString& folder) {
 }
 
 // While it lives, no file of this process may grow beyond `bytes`: writes fail as on a full
-// disk, for root too.
+// disk, for root too, once the program ignores the signal such a write raises.
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(rlim_t bytes) {
     getrlimit(RLIMIT_FSIZE, &saved_);
-    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit = saved_;
     limit.rlim_cur = bytes;
     setrlimit(RLIMIT_FSIZE, &limit);
   }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousSignal_);
-  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
  private:
   rlimit saved_{};
-  void (*previousSignal_)(int) = SIG_DFL;
 };
 
 constexpr rlim_t kSmallFile = 64;  // bytes
@@ -133,7 +130,9 @@ const QString kTempPrefix = QStringLiteral(".tallybird-");
 class SaveLoopRun {
  public:
   SaveLoopRun(const QString& folder, const QString& name, long first) {
-    process_.start(QStringLiteral(SAVE_LOOP), {folder, name, QString::number(first)});
+    // The program is built beside the test, which may run from a copy.
+    process_.start(QCoreApplication::applicationDirPath() + QStringLiteral("/save_loop"),
+                   {folder, name, QString::number(first)});
     process_.waitForStarted();
   }
 
@@ -169,6 +168,14 @@ std::optional<long> wholeVersion(const QByteArray& bytes, const QString& name) {
   return bytes == QByteArray::fromStdString(saveLoopPage(name.toStdString(), version))
              ? std::optional<long>(version)
              : std::nullopt;
+}
+
+// Makes the file at `path` look an hour old, as a temporary a save killed long ago left.
+void makeStale(const QString& path) {
+  const timespec anHourAgo{::time(nullptr) - 3600, 0};
+  const std::array<timespec, 2> times{anHourAgo, anHourAgo};
+  QCOMPARE(::utimensat(AT_FDCWD, nativeName(path).constData(), times.data(), AT_SYMLINK_NOFOLLOW),
+           0);
 }
 
 // The temporaries of saves in `folder`.
@@ -215,9 +222,18 @@ class SaveTest : public QObject {
   QTemporaryDir outside_;
   QWidget owner_;
 
+  files::SaveFolder saveFolder_{dir_.path()};
+
   QString folder() const { return dir_.path(); }
+  // A save from the window whose folder is the test's.
+  SaveResult save(EditorState& state, std::u16string_view text) {
+    return files::eSave(state, text, saveFolder_, &owner_);
+  }
 
  private slots:
+  // As the program does first.
+  void initTestCase() { files::ignoreWriteSignals(); }
+
   void init() {
     QDir d(folder());
     for (const QString& e : entries(folder())) {
@@ -260,7 +276,7 @@ class SaveTest : public QObject {
     EditorState state;
     state.docName = u(docName);
 
-    QCOMPARE(files::eSave(state, text, folder(), &owner_), SaveResult::Written);
+    QCOMPARE(save(state, text), SaveResult::Written);
 
     QCOMPARE(entries(folder()), QStringList{fileName});
     QCOMPARE(readBytes(QDir(folder()).filePath(fileName)), bytes);
@@ -273,7 +289,7 @@ class SaveTest : public QObject {
     EditorState state;
     state.lastSaved = u"Hola";
 
-    QCOMPARE(files::eSave(state, u"   ", folder(), &owner_), SaveResult::NotWritten);
+    QCOMPARE(save(state, u"   "), SaveResult::NotWritten);
 
     QVERIFY(entries(folder()).isEmpty());
     QVERIFY(boxes.shown().empty());
@@ -310,15 +326,13 @@ class SaveTest : public QObject {
     state.docName = u"Hola";
     state.lastSaved = u(lastSaved);
 
-    const SaveResult result = files::eSave(state, u"Hola", folder(), &owner_);
+    const SaveResult result = save(state, u"Hola");
 
     QCOMPARE(boxes.shown(), asked ? std::vector{kAsked} : std::vector<Message>{});
     if (asked) QCOMPARE(boxes.owners()[0], &owner_);
     QCOMPARE(result, written ? SaveResult::Written : SaveResult::NotWritten);
     QCOMPARE(readBytes(path), written ? QByteArray("Hola\r\n") : before);
     QCOMPARE(state.lastSaved, written ? std::u16string(u"Hola") : u(lastSaved));
-    QCOMPARE(state.saveExists, fileExists);
-    QCOMPARE(state.saveOverwrite, fileExists && (answer == MsgAnswer::Yes || !asked));
     QCOMPARE(entries(folder()), QStringList{"Hola.txt"});
   }
 
@@ -329,8 +343,8 @@ class SaveTest : public QObject {
     EditorState state;
     state.docName = u"Hola";
 
-    QCOMPARE(files::eSave(state, u"Hola mundo", folder(), &owner_), SaveResult::Written);
-    QCOMPARE(files::eSave(state, u"Hola", folder(), &owner_), SaveResult::Written);
+    QCOMPARE(save(state, u"Hola mundo"), SaveResult::Written);
+    QCOMPARE(save(state, u"Hola"), SaveResult::Written);
 
     QCOMPARE(boxes.shown(), std::vector{kAsked});
     QCOMPARE(readBytes(QDir(folder()).filePath("Hola.txt")), QByteArray("Hola\r\n"));
@@ -343,12 +357,12 @@ class SaveTest : public QObject {
     EditorState state;
 
     state.docName = u"Hola";
-    QCOMPARE(files::eSave(state, u"Hola", folder(), &owner_), SaveResult::Written);
+    QCOMPARE(save(state, u"Hola"), SaveResult::Written);
     state.docName = u"Adios";
-    QCOMPARE(files::eSave(state, u"Adios", folder(), &owner_), SaveResult::NotWritten);
+    QCOMPARE(save(state, u"Adios"), SaveResult::NotWritten);
     QCOMPARE(boxes.shown(), std::vector{kAsked});
     state.docName = u"Hola";
-    QCOMPARE(files::eSave(state, u"Hola otra vez", folder(), &owner_), SaveResult::Written);
+    QCOMPARE(save(state, u"Hola otra vez"), SaveResult::Written);
 
     QCOMPARE(boxes.shown(), std::vector{kAsked});
     QCOMPARE(state.lastSaved, std::u16string(u"Hola"));
@@ -369,7 +383,7 @@ class SaveTest : public QObject {
   void failedSaveShouldShowTheMessageOnceAndKeepTheEarlierFile() {
     QFETCH(Failure, failure);
     const QDir d(folder());
-    QString saveFolder = folder();
+    std::optional<files::SaveFolder> elsewhere;
     EditorState state;
     state.docName = u"Hola";
     state.lastSaved = u"Hola";
@@ -392,8 +406,9 @@ class SaveTest : public QObject {
         state.lastSaved.clear();
         break;
       case Failure::FolderGone:
-        saveFolder = d.filePath("gone");
+        // The window opened its folder, which was removed since.
         QVERIFY(d.mkdir("gone"));
+        elsewhere.emplace(d.filePath("gone"));
         QVERIFY(d.rmdir("gone"));
         earlierPath.clear();
         break;
@@ -424,7 +439,8 @@ class SaveTest : public QObject {
 
     std::optional<FileSizeLimit> full;
     if (failure == Failure::DiskFull) full.emplace(kSmallFile);
-    const SaveResult result = files::eSave(state, std::u16string(1000, u'x'), saveFolder, &owner_);
+    const SaveResult result = files::eSave(state, std::u16string(1000, u'x'),
+                                           elsewhere ? *elsewhere : saveFolder_, &owner_);
     full.reset();
     QFile::setPermissions(folder(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -461,7 +477,7 @@ class SaveTest : public QObject {
     EditorState state;
     state.docName = u"Hola";
 
-    QCOMPARE(files::eSave(state, u"Hola x", folder(), &owner_), SaveResult::Written);
+    QCOMPARE(save(state, u"Hola x"), SaveResult::Written);
 
     QCOMPARE(boxes.shown(), std::vector{kAsked});
     QVERIFY(S_ISREG(modeAt(path)));
@@ -490,8 +506,8 @@ class SaveTest : public QObject {
     EditorState state;
     state.docName = u(docName);
 
-    QCOMPARE(files::eSave(state, u"primera", folder(), &owner_), SaveResult::Written);
-    QCOMPARE(files::eSave(state, u"segunda", folder(), &owner_), SaveResult::Written);
+    QCOMPARE(save(state, u"primera"), SaveResult::Written);
+    QCOMPARE(save(state, u"segunda"), SaveResult::Written);
 
     QVERIFY(boxes.shown().empty());
     QCOMPARE(entries(folder()), QStringList{name});
@@ -507,7 +523,7 @@ class SaveTest : public QObject {
       writeBytes(path, "antes\r\n");
       QCOMPARE(::chmod(nativeName(path).constData(), bits), 0);
 
-      QCOMPARE(files::eSave(state, u"Hola", folder(), &owner_), SaveResult::Written);
+      QCOMPARE(save(state, u"Hola"), SaveResult::Written);
 
       QCOMPARE(modeAt(path) & 0777, bits);
       QCOMPARE(readBytes(path), QByteArray("Hola\r\n"));
@@ -521,32 +537,104 @@ class SaveTest : public QObject {
     EditorState state;
     state.docName = u"Hola";
 
-    QCOMPARE(files::eSave(state, u"Hola", folder(), &owner_), SaveResult::Written);
+    QCOMPARE(save(state, u"Hola"), SaveResult::Written);
 
     QCOMPARE(modeAt(QDir(folder()).filePath("Hola.txt")) & 0777, 0666 & ~mask);
   }
 
-  void aTemporaryLeftBehindShouldGoWithTheNextSaveUnlessASaveRunsThere_data() {
+  void aReplacedFileShouldKeepItsAclAndExtendedAttributes() {
+    const QString path = QDir(folder()).filePath("Hola.txt");
+    writeBytes(path, "antes\r\n");
+    QVERIFY(testing::setAcl(path, "u::rw-,g::r--,g:root:rw-,u:root:r--,m::rw-,o::---"));
+    QVERIFY(testing::setAttribute(path, "user.autor", "Ana"));
+    const std::string acl = testing::aclOf(path);
+    ScriptedMessages boxes;
+    EditorState state;
+    state.docName = u"Hola";
+    state.lastSaved = u"Hola";
+
+    QCOMPARE(save(state, u"Hola"), SaveResult::Written);
+
+    QCOMPARE(readBytes(path), QByteArray("Hola\r\n"));
+    QCOMPARE(testing::aclOf(path), acl);
+    QCOMPARE(testing::attributeOf(path, "user.autor"), QByteArray("Ana"));
+  }
+
+  void aNewFileShouldTakeTheFoldersDefaultAcl() {
+    QVERIFY(testing::setAcl(folder(), "u::rwx,g::r-x,g:root:rwx,m::rwx,o::---", ACL_TYPE_DEFAULT));
+    ScriptedMessages boxes;
+    EditorState state;
+    state.docName = u"Hola";
+
+    QCOMPARE(save(state, u"Hola"), SaveResult::Written);
+
+    const QString path = QDir(folder()).filePath("Hola.txt");
+    QCOMPARE(QString::fromStdString(testing::aclOf(path)),
+             QString("u::rw-,g::r-x,g:0:rwx,m::rw-,o::---"));
+    QVERIFY(::acl_delete_def_file(nativeName(folder()).constData()) == 0);
+  }
+
+  // The window's folder sits in a folder others may write to: it is renamed, and a link to
+  // another folder takes its place.
+  void savesShouldStayInTheWindowsFolderWhenItsPathLeadsElsewhere() {
+    const QDir d(folder());
+    QVERIFY(d.mkdir("programa") && d.mkdir("otra"));
+    files::SaveFolder window(d.filePath("programa"));
+    ScriptedMessages boxes;
+    EditorState state;
+    state.docName = u"Hola";
+    QCOMPARE(files::eSave(state, u"Hola uno", window, &owner_), SaveResult::Written);
+    QVERIFY(QFile::rename(d.filePath("programa"), d.filePath("movida")));
+    QVERIFY(QFile::link(d.filePath("otra"), d.filePath("programa")));
+
+    QCOMPARE(files::eSave(state, u"Hola dos", window, &owner_), SaveResult::Written);
+
+    QVERIFY(boxes.shown().empty());
+    QCOMPARE(readBytes(d.filePath("movida/Hola.txt")), QByteArray("Hola dos\r\n"));
+    QVERIFY(entries(d.filePath("otra")).isEmpty());
+  }
+
+  void aFolderTheSavesMakeShouldBeMadeAgainOnceRemoved() {
+    const QString documents = QDir(folder()).filePath("Documentos/Tallybird");
+    files::SaveFolder window(documents, true);
+    ScriptedMessages boxes;
+    EditorState state;
+    state.docName = u"Hola";
+    QCOMPARE(files::eSave(state, u"Hola uno", window, &owner_), SaveResult::Written);
+    QVERIFY(QDir(documents).removeRecursively());
+
+    QCOMPARE(files::eSave(state, u"Hola dos", window, &owner_), SaveResult::Written);
+
+    QCOMPARE(readBytes(documents + "/Hola.txt"), QByteArray("Hola dos\r\n"));
+    QVERIFY(boxes.shown().empty());
+  }
+
+  void aStaleTemporaryShouldGoWithTheNextSaveUnlessASaveRunsThere_data() {
     QTest::addColumn<QString>("leftOver");
+    QTest::addColumn<bool>("stale");
     QTest::addColumn<bool>("saveRunning");
     QTest::addColumn<bool>("removed");
-    QTest::newRow("left by a killed save") << ".tallybird-Ab3xZ9" << false << true;
-    QTest::newRow("while another save runs") << ".tallybird-Ab3xZ9" << true << false;
-    QTest::newRow("another name") << ".tallybird-notas" << false << false;
-    QTest::newRow("a name without the dot") << "tallybird-Ab3xZ9" << false << false;
+    QTest::newRow("left by a killed save") << ".tallybird-Ab3xZ9" << true << false << true;
+    QTest::newRow("while another save runs") << ".tallybird-Ab3xZ9" << true << true << false;
+    // Perhaps a save's that runs without the lock, such as one a hostile lock kept waiting.
+    QTest::newRow("made moments ago") << ".tallybird-Ab3xZ9" << false << false << false;
+    QTest::newRow("another name") << ".tallybird-notas" << true << false << false;
+    QTest::newRow("a name without the dot") << "tallybird-Ab3xZ9" << true << false << false;
   }
-  void aTemporaryLeftBehindShouldGoWithTheNextSaveUnlessASaveRunsThere() {
+  void aStaleTemporaryShouldGoWithTheNextSaveUnlessASaveRunsThere() {
     QFETCH(QString, leftOver);
+    QFETCH(bool, stale);
     QFETCH(bool, saveRunning);
     QFETCH(bool, removed);
     writeBytes(QDir(folder()).filePath(leftOver), "a medias");
+    if (stale) makeStale(QDir(folder()).filePath(leftOver));
     std::optional<SaveRunningIn> other;
     if (saveRunning) other.emplace(folder());
     ScriptedMessages boxes;
     EditorState state;
     state.docName = u"Hola";
 
-    QCOMPARE(files::eSave(state, u"Hola", folder(), &owner_), SaveResult::Written);
+    QCOMPARE(save(state, u"Hola"), SaveResult::Written);
 
     QStringList expected{"Hola.txt"};
     if (!removed) expected.prepend(leftOver);
@@ -557,8 +645,8 @@ class SaveTest : public QObject {
   // Runs of the save loop, alone or two side by side in the folder, killed at random moments:
   // after each kill every page's file holds one whole version, the last one written or the
   // one being written; no save fails beside another; and once a run alone has saved, no
-  // temporary from before it is left, among them one planted as a save killed where files
-  // cannot be made unnamed leaves it.
+  // stale temporary from before it is left, among them one planted as a save killed where
+  // files cannot be made unnamed leaves it.
   void savesKilledAtRandomMomentsShouldLeaveOneWholeVersionAndNoTemporaryOnceTheyRunAgain() {
     const quint32 seed = testing::testSeed(20261222u);
     const int kills = qEnvironmentVariableIsSet("TALLYBIRD_KILLS")
@@ -577,6 +665,8 @@ class SaveTest : public QObject {
         writeBytes(
             QDir(folder()).filePath(kTempPrefix + QString::number(run, 36).rightJustified(6, '0')),
             "a medias");
+        // Those before a run alone are as old as those a killed save leaves long before.
+        for (const QString& t : temporaries(folder())) makeStale(QDir(folder()).filePath(t));
       }
       const QStringList before = temporaries(folder());
       const long first = run * kRunVersions;
@@ -612,11 +702,12 @@ class SaveTest : public QObject {
       for (const QString& t : temporaries(folder())) temporariesLeft += !before.contains(t);
     }
     qInfo("%ld versions written, %d temporaries left by kills", written, temporariesLeft);
+    for (const QString& t : temporaries(folder())) makeStale(QDir(folder()).filePath(t));
     ScriptedMessages boxes;
     EditorState state;
     state.docName = u"Hola";
 
-    QCOMPARE(files::eSave(state, u"Hola", folder(), &owner_), SaveResult::Written);
+    QCOMPARE(save(state, u"Hola"), SaveResult::Written);
 
     QCOMPARE(entries(folder()), (QStringList{"Adios.txt", "Hola.txt"}));
   }

@@ -377,8 +377,8 @@ class FrmEstandTest : public QObject {
 
   void pagesShouldBeSavedInTheProgramsFolderWhereTheUserMayCreateFiles() {
     FrmEstand window;  // the test runs from its build folder
-    QCOMPARE(window.saveFolder().path, QCoreApplication::applicationDirPath());
-    QVERIFY(!window.saveFolder().makeOnSave);
+    QCOMPARE(window.saveFolder().path(), QCoreApplication::applicationDirPath());
+    QVERIFY(!window.saveFolder().makeOnSave());
   }
 
   void theDocumentsFolderShouldBeMadeByTheFirstSaveThatWritesAFile() {
