@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "files/drop_document.h"
 #include "files/drop_text.h"
 #include "files/os_file.h"
 
@@ -22,11 +23,16 @@ bool readEnough(std::size_t room, const EncodingRule& rule, std::size_t bytes) {
   return rule.decide(false) == Encoding::Windows1252 ? bytes >= need : rule.utf8Chars() >= need;
 }
 
-// Adds one file to `text`. Only what the text can still keep is read, with the encoding
-// decided from what was read; a read that would wait ends the file.
-bool gatherFile(const QString& path, DropText& text) {
+// Adds one file to `text`: a document's text, or only what the text can still keep of a text
+// file, with the encoding decided from what was read; a read that would wait ends the file.
+// `failure` tells why a document cannot be read.
+bool gatherFile(const QString& path, DropText& text, QString& failure) {
   std::optional<ReadOnlyFile> file = ReadOnlyFile::open(path);
   if (!file) return false;
+  if (!text.full()) {
+    const DocumentDrop document = dropDocument(*file, path, text, failure);
+    if (document != DocumentDrop::NotADocument) return document == DocumentDrop::Read;
+  }
   EncodingRule rule;
   std::string bytes;
   bool whole = false;
@@ -54,12 +60,18 @@ bool gatherFile(const QString& path, DropText& text) {
 
 }  // namespace
 
-std::optional<std::u16string> readDroppedFiles(const QStringList& paths, std::size_t keep) {
+DropRead readDrop(const QStringList& paths, std::size_t keep) {
   DropText text(keep);
+  DropRead read;
   for (const QString& path : paths) {
-    if (!gatherFile(path, text)) return std::nullopt;
+    if (!gatherFile(path, text, read.failure)) return read;
   }
-  return text.take();
+  read.text = text.take();
+  return read;
+}
+
+std::optional<std::u16string> readDroppedFiles(const QStringList& paths, std::size_t keep) {
+  return readDrop(paths, keep).text;
 }
 
 std::size_t dropKeep(const EditorState& state) {

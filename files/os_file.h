@@ -33,6 +33,8 @@ class ReadOnlyFile {
   // Reads up to `size` bytes into `data`: how many were read, 0 at the end of the file or
   // where a read would wait, and -1 on a read error.
   [[nodiscard]] std::ptrdiff_t read(char* data, std::size_t size);
+  // The same from `offset` bytes into the file, without moving where read() goes on.
+  [[nodiscard]] std::ptrdiff_t readAt(std::size_t offset, char* data, std::size_t size);
 
  private:
   explicit ReadOnlyFile(UniqueFd fd) : fd_(std::move(fd)) {}

@@ -28,4 +28,13 @@ std::ptrdiff_t ReadOnlyFile::read(char* data, std::size_t size) {
   }
 }
 
+std::ptrdiff_t ReadOnlyFile::readAt(std::size_t offset, char* data, std::size_t size) {
+  for (;;) {
+    const ssize_t got = ::pread(fd_.get(), data, size, static_cast<off_t>(offset));
+    if (got >= 0) return got;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+    if (errno != EINTR) return -1;
+  }
+}
+
 }  // namespace tallybird::files

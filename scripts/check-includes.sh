@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Checks the include graph of the source tree:
 #  - a library includes only itself and the libraries below it (no include runs upward or
-#    sideways): core and the toolkit nothing else, editing and files core and the toolkit, ui
-#    all four, the program ui and the toolkit; only tests, benchmarks and fuzz targets include
-#    the test support;
+#    sideways): core and the toolkit nothing else, the readers core, editing core and the
+#    toolkit, files those and the readers, ui all five, the program ui and the toolkit; only
+#    tests, benchmarks and fuzz targets include the test support;
 #  - no test includes another folder's tests (shared test helpers live in test_support/);
 #  - within each folder no unit (a header and its source of the same name) uses itself again
 #    through the others.
@@ -16,11 +16,12 @@ declare -A allowed=(
   [core]="core"
   [toolkit]="toolkit"
   [editing]="core toolkit editing"
-  [files]="core toolkit files"
-  [ui]="core toolkit editing files ui"
+  [readers]="core readers"
+  [files]="core toolkit readers files"
+  [ui]="core toolkit readers editing files ui"
   [main.cpp]="ui toolkit"
 )
-libraries=" core toolkit editing files ui test_support bench fuzz "
+libraries=" core toolkit readers editing files ui test_support bench fuzz "
 
 faults=0
 fault() {

@@ -16,6 +16,10 @@ packages=(
   libcups2-dev
   # saving: libacl and libattr, which carry a replaced file's ACL and extended attributes over
   libacl1-dev libattr1-dev
+  # the document readers: libzip opens .docx, .odt and .epub packages, poppler's C++ interface
+  # reads a PDF's text layer (poppler-data maps the fonts of CJK PDFs), md4c parses Markdown and
+  # libxml2's HTML parser reads pages as browsers take them
+  libzip-dev libpoppler-cpp-dev poppler-data libmd4c-dev libxml2-dev
   # the tests and benchmarks, and an X server without a screen for the tests that need X11
   libgtest-dev libbenchmark-dev xvfb xauth
   # the fuzz targets: clang with libFuzzer and the sanitizers' runtime

@@ -6,6 +6,7 @@
 #include "editing/wiring.h"
 #include "files/drop.h"
 #include "files/save.h"
+#include "toolkit/message_box.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/design.h"
@@ -100,7 +101,12 @@ editing::EditorHooks FrmEstand::makeHooks() {
       .pageKey = [this](int code) { return runKey(pageKey(code), controls_.txtCont); },
       .readDrop =
           [this](const QStringList& paths) {
-            return files::readDroppedFiles(paths, files::dropKeep(editor_.state));
+            files::DropRead read = files::readDrop(paths, files::dropKeep(editor_.state));
+            // A document that cannot be read says why; the page keeps its text.
+            if (!read.failure.isEmpty()) {
+              toolkit::showMessage(this, {read.failure, toolkit::MsgIcon::Warning});
+            }
+            return std::move(read.text);
           },
   };
 }
