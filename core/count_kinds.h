@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/figures.h"
+
 namespace tallybird {
 
 inline constexpr int kCountKinds = 6;
@@ -18,7 +20,8 @@ enum class CountKind : int { Characters = 0, Letters, Digits, Spaces, Words, Lin
 // The name of each kind on the counters bar for a count of one.
 inline constexpr auto kSignSingular = std::to_array<std::u16string_view>(
     {u"  CARACTER", u"  LETRA", u"  NÚMERO", u"  ESPACIO", u"  PALABRA", u"  RENGLÓN"});
-static_assert(kSignSingular.size() == kCountKinds);
+static_assert(kSignSingular.size() == kCountKinds,
+              "kSignSingular needs one row for each count kind");
 
 // How a name turns plural: so many units dropped from the end of the singular, then the ending.
 struct PluralRule {
@@ -27,18 +30,22 @@ struct PluralRule {
 };
 inline constexpr auto kSignPlural = std::to_array<PluralRule>(
     {{0, u"ES"}, {0, u"S"}, {0, u"S"}, {0, u"S"}, {0, u"S"}, {2, u"ONES"}});
-static_assert(kSignPlural.size() == kCountKinds);
+static_assert(kSignPlural.size() == kCountKinds, "kSignPlural needs one row for each count kind");
 
 // The name of each kind in the totals tooltip, which fits any count.
 inline constexpr auto kTotalsLabel =
     std::to_array<std::u16string_view>({u"  CARACTER(ES)", u"  LETRA(S)", u"  NÚMERO(S)",
                                         u"  ESPACIO(S)", u"  PALABRA(S)", u"  RENGLÓN(ES)"});
-static_assert(kTotalsLabel.size() == kCountKinds);
+static_assert(kTotalsLabel.size() == kCountKinds, "kTotalsLabel needs one row for each count kind");
 
 // Each kind's count of an empty page, as the counters bar shows it before the first count.
 inline constexpr auto kEmptyPageCount =
     std::to_array<std::u16string_view>({u"0", u"0", u"0", u"0", u"0", u"1"});
-static_assert(kEmptyPageCount.size() == kCountKinds);
+static_assert(kEmptyPageCount.size() == kCountKinds,
+              "kEmptyPageCount needs one row for each count kind");
+
+static_assert(kCountNames.size() == kCountKinds,
+              "TALLYBIRD_COUNT_NAMES in CMakeLists.txt needs one name for each count kind");
 
 // The name of kind `kind` beside the count shown as `count`: the singular for "1", otherwise
 // the plural.

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "core/count_kinds.h"
+#include "core/figures.h"
 
 namespace tallybird {
 
 inline constexpr int kPageSlots = 9;
 inline constexpr int kLastSlot = kPageSlots - 1;
-inline constexpr int kPageLimit = 10000;  // characters (16-bit units) a page may hold
 
 // A colour as an RGB triple of 0..255.
 struct Rgb {

@@ -105,14 +105,17 @@ TallyCounts TextTally::counts() const {
   const auto count = [this](UnitClass kind) {
     return totals_.byClass[static_cast<std::size_t>(kind)];
   };
-  TallyCounts c{};
-  c[static_cast<int>(CountKind::Characters)] = units_;
-  c[static_cast<int>(CountKind::Letters)] = count(UnitClass::Letter);
-  c[static_cast<int>(CountKind::Digits)] = count(UnitClass::Digit);
-  c[static_cast<int>(CountKind::Spaces)] = count(UnitClass::Blank);
-  c[static_cast<int>(CountKind::Words)] = totals_.starts - totals_.unstarts + (started_ ? 1 : 0);
-  c[static_cast<int>(CountKind::Lines)] = count(UnitClass::Return) + 1;
-  return c;
+  // In CountKind order.
+  const auto counts = std::to_array<std::uint64_t>({
+      units_,
+      count(UnitClass::Letter),
+      count(UnitClass::Digit),
+      count(UnitClass::Blank),
+      totals_.starts - totals_.unstarts + (started_ ? 1 : 0),
+      count(UnitClass::Return) + 1,
+  });
+  static_assert(counts.size() == kCountKinds, "TextTally::counts needs a count for each kind");
+  return counts;
 }
 
 }  // namespace tallybird

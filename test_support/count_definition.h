@@ -78,12 +78,16 @@ StatsRow definedCount(std::u16string_view text, Upper upper) {
       ++returns;
     }
   }
-  return {static_cast<std::int16_t>(text.size()),
-          static_cast<std::int16_t>(letters),
-          static_cast<std::int16_t>(digits),
-          static_cast<std::int16_t>(spaces),
-          static_cast<std::int16_t>(definedWords(text)),
-          static_cast<std::int16_t>(returns + 1)};
+  const auto row = std::to_array<StatsCell>({
+      static_cast<StatsCell>(text.size()),
+      static_cast<StatsCell>(letters),
+      static_cast<StatsCell>(digits),
+      static_cast<StatsCell>(spaces),
+      static_cast<StatsCell>(definedWords(text)),
+      static_cast<StatsCell>(returns + 1),
+  });
+  static_assert(row.size() == kCountKinds, "definedCount needs the definition of each count kind");
+  return row;
 }
 
 }  // namespace tallybird::testing

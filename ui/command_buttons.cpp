@@ -60,8 +60,10 @@ QPixmap readableOnDarkOnce(const QPixmap& pixmap) {
 }  // namespace
 
 QIcon commandIcon(const Command& command, QColor ink) {
-  if (command.themeIcon == nullptr) return {};
-  return QIcon::fromTheme(QString::fromLatin1(command.themeIcon), drawnIcon(command.drawing, ink));
+  if (command.themeIcon == nullptr || command.drawing == nullptr) return {};
+  const QString name = QString::fromLatin1(command.themeIcon);
+  if (QIcon::hasThemeIcon(name)) return QIcon::fromTheme(name);
+  return drawnIcon(command.drawing, ink);
 }
 
 void showCommandIcon(toolkit::Label& button, const QIcon& icon) {

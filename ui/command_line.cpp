@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdio>
 
+#include "core/figures.h"
+#include "core/number_text.h"
 #include "files/count_files.h"
 #include "toolkit/texts.h"
 #include "ui/qt_options.h"
@@ -64,6 +66,14 @@ QString shownNames(const TerminalOption& option) {
   return shown.join(QStringLiteral(", "));
 }
 
+// "caracteres, letras ... y renglones": the names of the counts in a sentence.
+QString countNames() {
+  QStringList names;
+  for (const char* name : kCountNames) names << toolkit::tr(name);
+  const QString last = names.takeLast();
+  return names.join(QStringLiteral(", ")) + QStringLiteral(" y ") + last;
+}
+
 CommandLine helpAnswer(const QCommandLineParser&) {
   const QString filesName = toolkit::tr(texts::kHelpFilesName);
   qsizetype width = filesName.size();
@@ -73,7 +83,9 @@ CommandLine helpAnswer(const QCommandLineParser&) {
   const auto row = [width](const QString& names, const QString& description) {
     return QStringLiteral("  ") + names.leftJustified(width + 2) + description + u'\n';
   };
-  QString text = toolkit::tr(texts::kHelpIntro) + u'\n' + toolkit::tr(texts::kHelpOptions) + u'\n';
+  const QString pageLimit = QString::fromStdU16String(numberText(kPageLimit, u","));
+  QString text = toolkit::tr(texts::kHelpIntro).arg(countNames(), pageLimit) + u'\n' +
+                 toolkit::tr(texts::kHelpOptions) + u'\n';
   for (const TerminalOption& option : kTerminalOptions) {
     text += row(shownNames(option), toolkit::tr(option.description));
   }

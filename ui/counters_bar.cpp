@@ -27,7 +27,7 @@ constexpr auto kPlaces = std::to_array<CounterPlace>({
     {7680, 8280, 1095},
     {9720, 10320, 1335},
 });
-static_assert(kPlaces.size() == kCountKinds);
+static_assert(kPlaces.size() == kCountKinds, "kPlaces needs one place for each count kind");
 
 constexpr int kCountWidth = 615;        // twips
 constexpr int kStripLeft = 120;         // twips, inside the bar at creation

@@ -115,8 +115,16 @@ Commands FrmEstand::commands() {
        .itemName = "mnuAbout",
        .run = [](FrmEstand& w, TextBox&) { return w.eAbout(), true; }},
   }};
-  static_assert(std::ranges::all_of(
-      kCommands, [](const Command& c) { return &c - kCommands.data() == static_cast<int>(c.id); }));
+  static_assert(std::ranges::all_of(kCommands,
+                                    [](const Command& c) {
+                                      return &c - kCommands.data() == static_cast<int>(c.id);
+                                    }),
+                "kCommands needs its rows in CommandId order");
+  static_assert(std::ranges::all_of(kCommands,
+                                    [](const Command& c) {
+                                      return (c.themeIcon == nullptr) == (c.drawing == nullptr);
+                                    }),
+                "kCommands: a row with a theme icon needs our drawing of it, and only such a row");
   return kCommands;
 }
 

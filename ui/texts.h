@@ -6,12 +6,14 @@
 
 namespace tallybird::ui::texts {
 
-// The command line's help.
+// The command line's help; in kHelpIntro %1 is the names of the counts and %2 the page size.
 inline constexpr const char* kHelpIntro = QT_TRANSLATE_NOOP(
     "tallybird",
     "Uso: tallybird [opciones] [archivo...]\n"
     "     tallybird --contar [archivo...]\n"
-    "Tallybird, un editor de texto que cuenta lo que escribe.\n"
+    "Tallybird, un editor de texto que cuenta lo que escribe:\n"
+    "%1.\n"
+    "Una página guarda hasta %2 caracteres; lo que no cabe pasa a una nueva.\n"
     "Los archivos nombrados se cargan en orden en la página de la primera ventana, como\n"
     "si se soltaran sobre ella: si uno no se puede leer, o es una carpeta, la página\n"
     "queda como estaba.\n");
@@ -28,10 +30,10 @@ inline constexpr const char* kHelpOptionCount =
     QT_TRANSLATE_NOOP("tallybird", "Cuenta cada archivo (- es la entrada estándar) y termina.");
 inline constexpr const char* kHelpCount = QT_TRANSLATE_NOOP(
     "tallybird",
-    "Con --contar, cada archivo da un renglón con sus caracteres, letras, números,\n"
-    "espacios, palabras y renglones, separados por tabuladores, y su nombre; con varios,\n"
-    "un renglón «total» al final. Sin archivos cuenta la entrada estándar. --contar no\n"
-    "abre ninguna ventana, así que no necesita un escritorio gráfico.\n");
+    "Con --contar, cada archivo da un renglón con esas cuentas, separadas por\n"
+    "tabuladores, y su nombre; con varios, un renglón «total» al final. Sin archivos\n"
+    "cuenta la entrada estándar. --contar no abre ninguna ventana, así que no necesita\n"
+    "un escritorio gráfico.\n");
 inline constexpr const char* kHelpSaveFolder = QT_TRANSLATE_NOOP(
     "tallybird",
     "Un Tallybird instalado guarda las páginas en la carpeta\n"

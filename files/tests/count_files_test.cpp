@@ -106,7 +106,8 @@ TEST_F(CountFileShould, giveTheWindowsCountsOfAnyPage) {
   std::mt19937 random(tallybird::testing::testSeed(20261222U));
   int onePage = 0;
   for (int round = 0; round < 200; ++round) {
-    std::u16string text(std::uniform_int_distribution<std::size_t>(0, 9000)(random), u' ');
+    std::u16string text(std::uniform_int_distribution<std::size_t>(0, kPageLimit * 9 / 10)(random),
+                        u' ');
     for (char16_t& c : text) {
       c = kAlphabet[std::uniform_int_distribution<std::size_t>(0, kAlphabet.size() - 1)(random)];
     }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <vector>
 
 #include "ui/command_buttons.h"
 #include "ui/command_icon_art.h"
@@ -57,6 +58,23 @@ class CommandButtonsTest : public QObject {
     showCommandIcon(button, commandIcon(buttonRow(kSaveButton), Qt::white));
     const QImage drawn = drawnIcon(drawSave, Qt::white).pixmap(24).toImage();
     QCOMPARE(shownImage(button), drawn);
+  }
+
+  // Each drawing puts ink on the ground, and no two look alike.
+  void everyCommandsOwnDrawingShouldDrawItsIcon() {
+    std::vector<QImage> drawn;
+    for (const Command& command : FrmEstand::commands()) {
+      if (command.drawing == nullptr) continue;
+      const QImage image = drawnIcon(command.drawing, Qt::white).pixmap(kCommandIconSize).toImage();
+      int inked = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) inked += image.pixelColor(x, y).alpha() > 128;
+      }
+      QVERIFY2(inked > 20, command.themeIcon);
+      for (const QImage& other : drawn) QVERIFY2(image != other, command.themeIcon);
+      drawn.push_back(image);
+    }
+    QVERIFY(!drawn.empty());
   }
 
   void aThemeIconShouldBeShownLightenedOnlyWhenItIsDark_data() {

@@ -15,6 +15,7 @@
 #include "core/editor_state.h"
 #include "toolkit/message_box.h"
 #include "toolkit/rgb.h"
+#include "ui/tests/model_texts.h"
 
 namespace tallybird::ui::testing {
 
@@ -66,8 +67,8 @@ class EstandModel {
   void answer(toolkit::MsgAnswer a) { answers.push_back(a); }
 
   // What the counters bar shows: the six numbers, the six names and the two tooltips.
-  std::array<std::u16string, 6> countCaptions() const;
-  std::array<std::u16string, 6> signCaptions() const;
+  KindTexts countCaptions() const;
+  KindTexts signCaptions() const;
   std::u16string pageTip() const;
   std::u16string totalsTip() const;
   bool currentPageLong() const;  // the counters are drawn pale yellow

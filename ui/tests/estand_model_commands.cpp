@@ -86,11 +86,9 @@ EstandModel::SaveOutcome EstandModel::save() {
   return SaveOutcome::Written;
 }
 
-std::array<std::u16string, 6> EstandModel::countCaptions() const { return counterCaptions(text()); }
+KindTexts EstandModel::countCaptions() const { return counterCaptions(text()); }
 
-std::array<std::u16string, 6> EstandModel::signCaptions() const {
-  return signNames(counterCaptions(text()));
-}
+KindTexts EstandModel::signCaptions() const { return signNames(counterCaptions(text())); }
 
 std::u16string EstandModel::pageTip() const { return pageTooltip(current, text()); }
 

@@ -113,7 +113,7 @@ class FrmInicioTest : public QObject {
     QFile b(dir.filePath("dos.txt"));
     QVERIFY(a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly));
     a.write("Primero\r\nsigue");
-    b.write(QByteArray(12000, 'x') + "\r\nfin\r\n");  // more than a page
+    b.write(QByteArray(kPageLimit + kPageLimit / 5, 'x') + "\r\nfin\r\n");  // more than a page
     a.close();
     b.close();
     QStringList paths;

@@ -12,13 +12,17 @@ namespace {
 
 constexpr std::size_t kNameLimit = 15;   // characters of a name taken from a text without blanks
 constexpr std::size_t kNameBytes = 255;  // the longest file name, in UTF-8 bytes
-constexpr std::array<std::u16string_view, 6> kSingular = {
-    u"  CARACTER", u"  LETRA", u"  NÚMERO", u"  ESPACIO", u"  PALABRA", u"  RENGLÓN"};
-constexpr std::array<std::u16string_view, 6> kPlural = {
-    u"  CARACTERES", u"  LETRAS", u"  NÚMEROS", u"  ESPACIOS", u"  PALABRAS", u"  RENGLONES"};
-constexpr std::array<std::u16string_view, 6> kTotalsNames = {u"  CARACTER(ES)", u"  LETRA(S)",
-                                                             u"  NÚMERO(S)",    u"  ESPACIO(S)",
-                                                             u"  PALABRA(S)",   u"  RENGLÓN(ES)"};
+constexpr auto kSingular = std::to_array<std::u16string_view>(
+    {u"  CARACTER", u"  LETRA", u"  NÚMERO", u"  ESPACIO", u"  PALABRA", u"  RENGLÓN"});
+static_assert(kSingular.size() == kCountKinds, "the model's kSingular needs a name for each kind");
+constexpr auto kPlural = std::to_array<std::u16string_view>(
+    {u"  CARACTERES", u"  LETRAS", u"  NÚMEROS", u"  ESPACIOS", u"  PALABRAS", u"  RENGLONES"});
+static_assert(kPlural.size() == kCountKinds, "the model's kPlural needs a name for each kind");
+constexpr auto kTotalsNames =
+    std::to_array<std::u16string_view>({u"  CARACTER(ES)", u"  LETRA(S)", u"  NÚMERO(S)",
+                                        u"  ESPACIO(S)", u"  PALABRA(S)", u"  RENGLÓN(ES)"});
+static_assert(kTotalsNames.size() == kCountKinds,
+              "the model's kTotalsNames needs a name for each kind");
 constexpr std::u16string_view kBar = u"  |  ";
 
 StatsRow rowOf(std::u16string_view text) {
@@ -137,15 +141,15 @@ std::u16string droppedText(const std::string& bytes) {
 
 int wordsOf(std::u16string_view text) { return tallybird::testing::definedWords(text); }
 
-std::array<std::u16string, 6> counterCaptions(std::u16string_view text) {
+KindTexts counterCaptions(std::u16string_view text) {
   const StatsRow row = rowOf(text);
-  std::array<std::u16string, 6> captions;
+  KindTexts captions;
   for (std::size_t k = 0; k < captions.size(); ++k) captions[k] = numberText(row[k]);
   return captions;
 }
 
-std::array<std::u16string, 6> signNames(const std::array<std::u16string, 6>& captions) {
-  std::array<std::u16string, 6> names;
+KindTexts signNames(const KindTexts& captions) {
+  KindTexts names;
   for (std::size_t k = 0; k < names.size(); ++k) {
     names[k] = captions[k] == u"1" ? kSingular[k] : kPlural[k];
   }
@@ -153,8 +157,8 @@ std::array<std::u16string, 6> signNames(const std::array<std::u16string, 6>& cap
 }
 
 std::u16string pageTooltip(int number, std::u16string_view text) {
-  const std::array<std::u16string, 6> counts = counterCaptions(text);
-  const std::array<std::u16string, 6> names = signNames(counts);
+  const KindTexts counts = counterCaptions(text);
+  const KindTexts names = signNames(counts);
   std::u16string tip = u"  PÁGINA " + numberText(number) + std::u16string(kBar);
   for (std::size_t k = 0; k < counts.size(); ++k) {
     tip += counts[k] + names[k];
@@ -164,7 +168,7 @@ std::u16string pageTooltip(int number, std::u16string_view text) {
 }
 
 std::u16string totalsTooltip(const std::vector<std::u16string>& pages) {
-  std::array<long, 6> totals{};
+  std::array<long, kCountKinds> totals{};
   for (const std::u16string& page : pages) {
     const StatsRow row = rowOf(page);
     for (std::size_t k = 0; k < totals.size(); ++k) totals[k] += row[k];

@@ -9,9 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/count_kinds.h"
 #include "toolkit/message_box.h"
 
 namespace tallybird::ui::testing {
+
+// A text for each count kind, in CountKind order.
+using KindTexts = std::array<std::u16string, kCountKinds>;
 
 // The boxes the window shows.
 inline const toolkit::Message kLimitReached{
@@ -47,10 +51,10 @@ std::u16string pastedForm(std::u16string_view clipboard);
 std::u16string droppedText(const std::string& bytes);
 
 int wordsOf(std::u16string_view text);
-// The six numbers the counters show for `text`.
-std::array<std::u16string, 6> counterCaptions(std::u16string_view text);
+// The numbers the counters show for `text`.
+KindTexts counterCaptions(std::u16string_view text);
 // The names under the numbers: singular beside a 1.
-std::array<std::u16string, 6> signNames(const std::array<std::u16string, 6>& captions);
+KindTexts signNames(const KindTexts& captions);
 // The tooltip of the names: the six counts of page `number`.
 std::u16string pageTooltip(int number, std::u16string_view text);
 // The tooltip of the numbers: the totals over the pages.

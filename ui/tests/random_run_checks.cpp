@@ -158,8 +158,8 @@ RandomRun::Snapshot RandomRun::modelSnapshot() const {
     boxes << boxText(model_.messages[i]);
   }
   says.emplace_back("the boxes shown in this step", boxes.join(", "));
-  const std::array<std::u16string, 6> counts = model_.countCaptions();
-  const std::array<std::u16string, 6> names = model_.signCaptions();
+  const KindTexts counts = model_.countCaptions();
+  const KindTexts names = model_.signCaptions();
   const toolkit::Rgb colour = model_.currentPageLong() ? kCountersOfALongPage : kCounters;
   const QString tips = q(model_.pageTip()) + " / " + q(model_.totalsTip());
   for (int k = 0; k < kCountKinds; ++k) {
