@@ -60,10 +60,10 @@ QPixmap readableOnDarkOnce(const QPixmap& pixmap) {
 }  // namespace
 
 QIcon commandIcon(const Command& command, QColor ink) {
-  if (command.themeIcon == nullptr || command.drawing == nullptr) return {};
-  const QString name = QString::fromLatin1(command.themeIcon);
+  if (!command.icon) return {};
+  const QString name = QString::fromLatin1(command.icon->themeName);
   if (QIcon::hasThemeIcon(name)) return QIcon::fromTheme(name);
-  return drawnIcon(command.drawing, ink);
+  return drawnIcon(command.icon->drawing, ink);
 }
 
 void showCommandIcon(toolkit::Label& button, const QIcon& icon) {

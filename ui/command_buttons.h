@@ -15,8 +15,7 @@ namespace tallybird::ui {
 inline constexpr int kCommandIconSize = 24;  // px, inside a button of 33 x 33 px
 
 // The icon of `command`: the theme's icon of its name, else our own drawing in `ink`; a null
-// icon for a command whose button keeps its text caption ("?" and "TB"), as for one that lacks
-// either name or drawing.
+// icon for a command whose button keeps its text caption ("?" and "TB").
 QIcon commandIcon(const Command& command, QColor ink);
 
 // Shows `icon` on `button` in place of its caption. A theme icon drawn dark for a light

@@ -7,6 +7,8 @@
 
 #include <Qt>
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -86,6 +88,15 @@ struct ButtonLook {
 
 using IconDrawing = void (*)(QPainter& painter);
 
+// The icon a symbol button shows: the freedesktop name the desktop's theme knows it by, and our
+// own drawing for a theme without it. It takes both, so no row names one alone.
+struct CommandIcon {
+  constexpr CommandIcon(const char* name, IconDrawing art) : themeName(name), drawing(art) {}
+  CommandIcon(const char* name, std::nullptr_t) = delete;
+  const char* themeName;
+  IconDrawing drawing;
+};
+
 // Runs a command given in `window`, from `from` (the text box a key was pressed in, else the
 // page); false when it failed or had nothing to do: the toolbar then stays open, and a window
 // key goes on to the box.
@@ -93,14 +104,13 @@ using CommandRun = bool (*)(FrmEstand& window, toolkit::TextBox& from);
 
 struct Command {
   CommandId id;
-  int button = kNoButton;           // its index in lblButton
-  ButtonLook look{};                // its button
-  std::u16string_view tip{};        // its button's tooltip
-  const char* themeIcon = nullptr;  // the freedesktop name of its icon; none keeps the caption
-  IconDrawing drawing = nullptr;    // our own drawing of that icon
-  std::u16string_view item{};       // its menu item's or help panel button's caption
-  const char* itemName = nullptr;   // its menu item's name; none when not in the menu
-  std::array<Shortcut, 2> keys{};   // the keys that run it
+  int button = kNoButton;             // its index in lblButton
+  ButtonLook look{};                  // its button
+  std::u16string_view tip{};          // its button's tooltip
+  std::optional<CommandIcon> icon{};  // its button's icon; none keeps the caption
+  std::u16string_view item{};         // its menu item's or help panel button's caption
+  const char* itemName = nullptr;     // its menu item's name; none when not in the menu
+  std::array<Shortcut, 2> keys{};     // the keys that run it
   CommandRun run = nullptr;
 };
 

@@ -26,24 +26,21 @@ Commands FrmEstand::commands() {
        .button = kNewWindowButton,
        .look = {0, u"2", "Webdings", 20.25, kRegular},
        .tip = u" Nueva ventana (Ctrl + N) ",
-       .themeIcon = "window-new",
-       .drawing = drawNewWindow,
+       .icon = CommandIcon{"window-new", drawNewWindow},
        .keys = {ctrlLetter('N')},
        .run = [](FrmEstand& w, TextBox&) { return w.eNewWindow(), true; }},
       {.id = CommandId::Clear,
        .button = kClearButton,
        .look = {1, u"\u00A5", "Webdings", 21.75, kBold},
        .tip = u" Limpiar página (Ctrl + L) ",
-       .themeIcon = "edit-clear",
-       .drawing = drawClear,
+       .icon = CommandIcon{"edit-clear", drawClear},
        .keys = {ctrlLetter('L')},
        .run = [](FrmEstand& w, TextBox&) { return w.controls().txtCont.setText(u""), true; }},
       {.id = CommandId::Save,
        .button = kSaveButton,
        .look = {2, u"<", "Wingdings", 23.25, kBold},
        .tip = u" Guardar texto (Ctrl + G) ",
-       .themeIcon = "document-save",
-       .drawing = drawSave,
+       .icon = CommandIcon{"document-save", drawSave},
        .keys = {ctrlLetter('G')},
        .run = [](FrmEstand& w, TextBox&) { return w.savePage() != files::SaveResult::Failed; }},
       {.id = CommandId::Help,
@@ -56,8 +53,7 @@ Commands FrmEstand::commands() {
        .button = kColourButton,
        .look = {4, u"N", "Webdings", 24.75, kRegular},
        .tip = u" Invertir color (Ctrl + R) ",
-       .themeIcon = "color-management",
-       .drawing = drawInvert,
+       .icon = CommandIcon{"color-management", drawInvert},
        .keys = {ctrlLetter('R')},
        .run = [](FrmEstand& w, TextBox&) { return w.eChangeColor(), true; }},
       {.id = CommandId::Menu,
@@ -81,8 +77,7 @@ Commands FrmEstand::commands() {
        .button = kPrintButton,
        .look = {3, u"\u00CA", "Webdings", 24.75, kRegular},
        .tip = u" Imprimir página (Ctrl + P) ",
-       .themeIcon = "document-print",
-       .drawing = drawPrint,
+       .icon = CommandIcon{"document-print", drawPrint},
        .keys = {ctrlLetter('P')},
        .run =
            [](FrmEstand& w, TextBox&) {
@@ -120,11 +115,6 @@ Commands FrmEstand::commands() {
                                       return &c - kCommands.data() == static_cast<int>(c.id);
                                     }),
                 "kCommands needs its rows in CommandId order");
-  static_assert(std::ranges::all_of(kCommands,
-                                    [](const Command& c) {
-                                      return (c.themeIcon == nullptr) == (c.drawing == nullptr);
-                                    }),
-                "kCommands: a row with a theme icon needs our drawing of it, and only such a row");
   return kCommands;
 }
 

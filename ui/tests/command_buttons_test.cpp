@@ -64,14 +64,15 @@ class CommandButtonsTest : public QObject {
   void everyCommandsOwnDrawingShouldDrawItsIcon() {
     std::vector<QImage> drawn;
     for (const Command& command : FrmEstand::commands()) {
-      if (command.drawing == nullptr) continue;
-      const QImage image = drawnIcon(command.drawing, Qt::white).pixmap(kCommandIconSize).toImage();
+      if (!command.icon) continue;
+      const QImage image =
+          drawnIcon(command.icon->drawing, Qt::white).pixmap(kCommandIconSize).toImage();
       int inked = 0;
       for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) inked += image.pixelColor(x, y).alpha() > 128;
       }
-      QVERIFY2(inked > 20, command.themeIcon);
-      for (const QImage& other : drawn) QVERIFY2(image != other, command.themeIcon);
+      QVERIFY2(inked > 20, command.icon->themeName);
+      for (const QImage& other : drawn) QVERIFY2(image != other, command.icon->themeName);
       drawn.push_back(image);
     }
     QVERIFY(!drawn.empty());
@@ -133,8 +134,7 @@ class CommandButtonsTest : public QObject {
     QFETCH(bool, symbol);
     QIcon::setThemeName(QString());
     const Command& command = buttonRow(index);
-    QCOMPARE(command.themeIcon != nullptr, symbol);
-    QCOMPARE(command.drawing != nullptr, symbol);
+    QCOMPARE(command.icon.has_value(), symbol);
     QCOMPARE(commandIcon(command, Qt::white).isNull(), !symbol);
   }
 
