@@ -66,6 +66,10 @@ std::optional<Temporary> Temporary::create(int folder) {
   if (unnamed && ::access(selfPath(unnamed.get()).c_str(), F_OK) == 0) {
     return Temporary(folder, std::move(unnamed), {});
   }
+  return createNamed(folder);
+}
+
+std::optional<Temporary> Temporary::createNamed(int folder) {
   for (int i = 0; i < kNameTries; ++i) {
     std::string name = randomName();
     UniqueFd fd(::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,

@@ -23,6 +23,8 @@ class Temporary {
   // (Linux's O_TMPFILE), so that a save killed before it is complete leaves nothing; otherwise
   // a hidden name, created exclusively with mode 0600. Nothing when neither can be made.
   [[nodiscard]] static std::optional<Temporary> create(int folder);
+  // The hidden name alone, the way create() falls back to.
+  [[nodiscard]] static std::optional<Temporary> createNamed(int folder);
 
   Temporary(Temporary&& other) noexcept;
   Temporary& operator=(Temporary&&) = delete;

@@ -68,6 +68,8 @@ const CopyCase kCopyCases[] = {
     {"OptAsAUser", "opt/tallybird/bin", "opt/tallybird/share/applications/X.desktop", false, false},
 };
 
+void PrintTo(const CopyCase& c, std::ostream* out) { *out << c.name; }
+
 // A user of its own: a fresh home, and desktop settings that are not the machine's.
 class OwnHome {
  protected:
