@@ -90,6 +90,7 @@ ReadResult readDocument(std::string_view bytes, Format format) {
   }
   TextBuilder out;
   result.error = readAs(bytes, result.format, out);
+  out.endBlock();  // text outside any paragraph (a run outside w:p) still ends its line
   if (result.error == ReadError::None && out.full()) result.error = ReadError::TooLarge;
   if (result.error == ReadError::None) result.text = out.take();
   return result;
