@@ -23,7 +23,7 @@ void TextBuilder::put(QStringView chars) {
   const auto n = std::min(room, static_cast<std::size_t>(chars.size()));
   text_.append(reinterpret_cast<const char16_t*>(chars.utf16()), n);
   full_ = n < static_cast<std::size_t>(chars.size()) || text_.size() == kMaxTextUnits;
-  lineEmpty_ = false;
+  lineEmpty_ = text_.empty() || text_.back() == u'\n';
   visible_ =
       visible_ || std::any_of(chars.begin(), chars.end(), [](QChar c) { return !c.isSpace(); });
 }
