@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/page_text.h"
 #include "bench/paired.h"
 #include "bench/peak_memory.h"
 #include "editing/recount.h"
@@ -29,50 +30,20 @@
 
 namespace {
 
+using tallybird::bench::documentPosition;
+using tallybird::bench::lookOf;
+using tallybird::bench::PageLook;
+using tallybird::bench::pageText;
 using tallybird::bench::paired;
 using tallybird::bench::peakResidentKiB;
+using tallybird::bench::q;
 using tallybird::bench::resetPeakResident;
+using tallybird::bench::Shape;
+using tallybird::bench::takeLook;
 using tallybird::bench::timed;
 using tallybird::ui::FrmEstand;
 
 constexpr int kNearlyFullPage = tallybird::kPageLimit - 1;  // characters
-
-enum class Shape { Paragraphs, OneLine, OneRun };
-
-// Spanish words in paragraphs of 60 to 80 characters, or on one line, or as one run of letters
-// without a blank or a break.
-std::u16string text(Shape shape, std::size_t length) {
-  static const std::u16string_view words[] = {u"la",        u"pequeña",  u"ciudad", u"de",
-                                              u"Peñíscola", u"escribió", u"1234",   u"páginas"};
-  std::u16string out;
-  std::size_t lineStart = 0;
-  for (std::size_t w = 0; out.size() < length; ++w) {
-    if (shape == Shape::OneRun) {
-      out += u"abcdefghij";
-      continue;
-    }
-    out += words[w % std::size(words)];
-    if (shape == Shape::Paragraphs && out.size() - lineStart >= 60 + w % 21) {
-      out += u"\r\n";
-      lineStart = out.size();
-    } else {
-      out += u' ';
-    }
-  }
-  out.resize(length);
-  return out;
-}
-
-QString q(const std::u16string& s) { return QString::fromStdU16String(s); }
-
-// Where unit `at` of `text` lies in a bare box's document, which holds each CR LF as one break.
-int documentPosition(const std::u16string& text, std::size_t at) {
-  int position = static_cast<int>(at);
-  for (std::size_t i = 0; i + 1 < at; ++i) {
-    if (text[i] == u'\r' && text[i + 1] == u'\n') --position;
-  }
-  return position;
-}
 
 // Paints what is waiting to be painted, as the event loop does when it is next free.
 void paintPending() { QApplication::processEvents(); }
@@ -91,43 +62,14 @@ std::unique_ptr<FrmEstand> readyWindow() {
   return window;
 }
 
-// The size, font, frame, scroll bars and wrapping of the window's page.
-struct PageLook {
-  QString font;
-  QSize size;
-  QFrame::Shape frame;
-  Qt::ScrollBarPolicy vertical;
-  Qt::ScrollBarPolicy horizontal;
-  QTextOption::WrapMode wrap;
-};
-
-// Taken from a shown window, whose layout pass has sized the page to the window.
+// The look of the window's page, taken from a shown window.
 const PageLook& pageLook() {
-  static const PageLook look = [] {
-    const auto sample = readyWindow();
-    const QPlainTextEdit& page = sample->controls().txtCont;
-    return PageLook{page.font().toString(),
-                    page.size(),
-                    page.frameShape(),
-                    page.verticalScrollBarPolicy(),
-                    page.horizontalScrollBarPolicy(),
-                    page.wordWrapMode()};
-  }();
+  static const PageLook look = lookOf(readyWindow()->controls().txtCont);
   return look;
 }
 
 // Gives a bare text box the look of the window's page, its size too.
-void takePageLook(QPlainTextEdit& box) {
-  const PageLook& look = pageLook();
-  QFont font;
-  font.fromString(look.font);
-  box.setFont(font);
-  box.resize(look.size);
-  box.setFrameShape(look.frame);
-  box.setVerticalScrollBarPolicy(look.vertical);
-  box.setHorizontalScrollBarPolicy(look.horizontal);
-  box.setWordWrapMode(look.wrap);
-}
+void takePageLook(QPlainTextEdit& box) { takeLook(box, pageLook()); }
 
 // A bare text box that looks like the window's page, shown and painted.
 std::unique_ptr<QPlainTextEdit> bareBox() {
@@ -153,7 +95,7 @@ double bareSet(const QString& page) {
 // Peak memory of an empty window, then of a paste of nine pages into it. One iteration, and
 // registered first, so that no earlier benchmark has grown the heap the paste would reuse.
 void BM_PeakMemoryOfPasteIntoEmptyWindow(benchmark::State& state) {
-  QGuiApplication::clipboard()->setText(q(text(Shape::OneLine, 90'000)));
+  QGuiApplication::clipboard()->setText(q(pageText(Shape::OneLine, 90'000)));
   for (auto _ : state) {
     resetPeakResident();
     const long before = peakResidentKiB();
@@ -200,7 +142,7 @@ void BM_Keystroke(benchmark::State& state, Shape shape) {
   const auto window = readyWindow();
   auto& box = window->controls().txtCont;
   const auto bare = bareBox();
-  const std::u16string page = text(shape, kNearlyFullPage);
+  const std::u16string page = pageText(shape, kNearlyFullPage);
   paired(
       state,
       [&] {
@@ -244,7 +186,7 @@ void BM_KeystrokeFloor(benchmark::State& state, Shape shape) {
   }
   window.show();
   const auto bare = bareBox();
-  const std::u16string page = text(shape, kNearlyFullPage);
+  const std::u16string page = pageText(shape, kNearlyFullPage);
   paired(
       state,
       [&] {
@@ -288,7 +230,8 @@ void intoEmptyWindow(benchmark::State& state, Bring&& bring) {
 
 // Ctrl+V of `length` characters.
 void BM_Paste(benchmark::State& state, Shape shape) {
-  QGuiApplication::clipboard()->setText(q(text(shape, static_cast<std::size_t>(state.range(0)))));
+  QGuiApplication::clipboard()->setText(
+      q(pageText(shape, static_cast<std::size_t>(state.range(0)))));
   intoEmptyWindow(state, [](FrmEstand& window) {
     QTest::keyClick(&window.controls().txtCont, Qt::Key_V, Qt::ControlModifier);
   });
@@ -311,7 +254,7 @@ void BM_Drop(benchmark::State& state, Shape shape) {
   const QTemporaryDir dir;
   const QString path = dir.filePath("texto.txt");
   std::ofstream(path.toStdString(), std::ios::binary)
-      << q(text(shape, static_cast<std::size_t>(state.range(0)))).toStdString();
+      << q(pageText(shape, static_cast<std::size_t>(state.range(0)))).toStdString();
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(path)});
   intoEmptyWindow(state, [&data](FrmEstand& window) {

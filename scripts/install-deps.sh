@@ -22,6 +22,8 @@ packages=(
   libzip-dev libpoppler-cpp-dev poppler-data libmd4c-dev libxml2-dev
   # the tests and benchmarks, and an X server without a screen for the tests that need X11
   libgtest-dev libbenchmark-dev xvfb xauth
+  # the keystroke benchmark types real key events into an X server through XTest
+  libxtst-dev
   # the fuzz targets: clang with libFuzzer and the sanitizers' runtime
   clang-14 libclang-rt-14-dev
   # printing tests: a CUPS scheduler with a PDF printer, and pdftotext to read the PDF back
