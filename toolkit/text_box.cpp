@@ -205,6 +205,8 @@ TextBox::TextBox(QWidget* parent, const QString& objectName)
   viewport()->setAcceptDrops(true);
   setBackColor(back_);
   connect(document(), &QTextDocument::contentsChange, this, &TextBox::onContentsChange);
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int position, int, int added) { keepGlyphs(position, added); });
 }
 
 void TextBox::setText(std::u16string text, CaretAfterSet caret) {
@@ -314,6 +316,17 @@ void TextBox::setScrollBarColours(std::optional<ScrollBarColours> colours) {
 void TextBox::setCtrlKeysToHandlers(std::initializer_list<QKeySequence::StandardKey> handled) {
   ctrlKeysToHandlers_ = true;
   handledCtrlKeys_.assign(handled);
+}
+
+// Qt's layout of a block drops its shaped glyphs once it has placed the lines, so each paint
+// of a part of the block shapes the whole paragraph again: on a one-line page a repaint under
+// the counting indicator cost more than the keystroke itself. Kept, a paint only draws.
+void TextBox::keepGlyphs(int position, int added) {
+  const QTextDocument& doc = *document();
+  for (QTextBlock block = doc.findBlock(position);
+       block.isValid() && block.position() <= position + added; block = block.next()) {
+    block.layout()->setCacheEnabled(true);
+  }
 }
 
 void TextBox::onContentsChange(int position, int removed, int added) {

@@ -124,6 +124,8 @@ class TextBox : public QPlainTextEdit, public Control {
   void placeCursor(const QTextCursor& cursor);
   // Maps one edit of the widget's document (in document positions) onto text().
   void onContentsChange(int position, int removed, int added);
+  // Has the blocks that `added` units at `position` touch keep their glyphs between paints.
+  void keepGlyphs(int position, int added);
   // Runs `handle` as one batch of edits, then raises changed() if it edited the text.
   template <typename Handle>
   bool inEditBatch(Handle handle);

@@ -117,6 +117,8 @@ class TextBoxTest : public QObject {
   void userEditShouldMapOntoTheTextAndRaiseChangedOncePerEdit();
   void undoAndRedoShouldMapOntoTheText();
   void typingIntoAFullPageShouldEditOnlyWhereTyped();
+  void everyBlockShouldKeepItsGlyphsAfterAnyEdit_data();
+  void everyBlockShouldKeepItsGlyphsAfterAnyEdit();
   void reportWiderThanTheEditShouldKeepTheUntouchedLineBreaks_data();
   void reportWiderThanTheEditShouldKeepTheUntouchedLineBreaks();
   void reportThatDoesNotAddUpShouldStillBringTheTextInStep_data();
@@ -356,6 +358,37 @@ void TextBoxTest::typingIntoAFullPageShouldEditOnlyWhereTyped() {
   page.insert(static_cast<std::size_t>(at), u"Q");
   QVERIFY(box().text() == page);
   QCOMPARE(box().selStart(), at + 1);
+}
+
+// A block that dropped its glyphs is shaped whole again by every paint of a part of it.
+void TextBoxTest::everyBlockShouldKeepItsGlyphsAfterAnyEdit_data() {
+  QTest::addColumn<QTestEventList>("edit");
+  QTestEventList none;
+  QTestEventList letter;
+  letter.addKeyClick(Qt::Key_A);
+  QTestEventList enter;
+  enter.addKeyClick(Qt::Key_Return);
+  QTestEventList paste;
+  paste.addKeyClick(Qt::Key_V, Qt::ControlModifier);
+  QTestEventList undo = enter;
+  undo.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
+  QTest::newRow("text set") << none;
+  QTest::newRow("letter typed") << letter;
+  QTest::newRow("line broken") << enter;
+  QTest::newRow("lines pasted") << paste;
+  QTest::newRow("break undone") << undo;
+}
+
+void TextBoxTest::everyBlockShouldKeepItsGlyphsAfterAnyEdit() {
+  QFETCH(QTestEventList, edit);
+  QApplication::clipboard()->setText(QStringLiteral("x\ny\nz"));
+  box().setText(u"una l\u00EDnea\r\notra\r\n\r\nfin");
+  box().setSelStart(6);
+  edit.simulate(&box());
+  QCoreApplication::processEvents();
+  for (QTextBlock block = box().document()->begin(); block.isValid(); block = block.next()) {
+    QVERIFY2(block.layout()->cacheEnabled(), qPrintable(block.text()));
+  }
 }
 
 void TextBoxTest::reportWiderThanTheEditShouldKeepTheUntouchedLineBreaks_data() {
