@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The vector paths of counting: SSE2, which every x86-64 has, and AVX2, chosen at run time.
-// Each group of 64 units is packed to bytes (a unit from 0x100 on becomes 0xFF, one from
-// 0x8000 on 0x00, neither of which any test below takes), classified 16 or 32 bytes at a time
-// into byte counters, and its blanks, CRs and LFs become the bit masks of the words rule.
+// The vector paths of counting: one scan (core/tally_scan.inc) over two vectors of bytes,
+// SSE2's 16, which every x86-64 has, and AVX2's 32, chosen at run time.
 #include "core/tally_kernels.h"
 
 #if defined(__x86_64__)
@@ -39,15 +37,6 @@ std::uint64_t sumHalves(__m128i sums) {
          static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
 }
 
-std::uint64_t sumBytes(__m128i counters) {
-  return sumHalves(_mm_sad_epu8(counters, _mm_setzero_si128()));
-}
-
-__attribute__((target("avx2"))) std::uint64_t sumBytes(__m256i counters) {
-  const __m256i sums = _mm256_sad_epu8(counters, _mm256_setzero_si256());
-  return sumHalves(_mm256_castsi256_si128(sums)) + sumHalves(_mm256_extracti128_si256(sums, 1));
-}
-
 // What a scan adds up, kept apart from Totals while it runs so that nothing waits on memory.
 struct Sums {
   std::uint64_t letters = 0;
@@ -69,133 +58,108 @@ struct Sums {
 
 }  // namespace
 
+// A vector of bytes, as the scan uses it: each operation works on every byte at once, and a
+// byte of a comparison is 0xFF where it holds, else 0.
+namespace sse2 {
+namespace {
+
+struct Vector {
+  using Bytes = __m128i;
+  static constexpr std::size_t kBytes = 16;
+
+  static Bytes zero() { return _mm_setzero_si128(); }
+  static Bytes splat(char c) { return _mm_set1_epi8(c); }
+  static Bytes either(Bytes a, Bytes b) { return _mm_or_si128(a, b); }
+  static Bytes add(Bytes a, Bytes b) { return _mm_add_epi8(a, b); }
+  static Bytes subtract(Bytes a, Bytes b) { return _mm_sub_epi8(a, b); }
+  static Bytes equal(Bytes a, Bytes b) { return _mm_cmpeq_epi8(a, b); }
+  static Bytes greater(Bytes a, Bytes b) { return _mm_cmpgt_epi8(a, b); }  // as signed bytes
+  // Bit i of the result is the top bit of byte i.
+  static std::uint64_t topBits(Bytes a) { return static_cast<std::uint16_t>(_mm_movemask_epi8(a)); }
+  // The units q[0..kBytes) as bytes, in order; `wide` gathers their bits.
+  static Bytes packUnits(const char16_t* q, Bytes& wide) {
+    const __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+    const __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + kBytes / 2));
+    wide = _mm_or_si128(wide, _mm_or_si128(w0, w1));
+    return _mm_packus_epi16(w0, w1);
+  }
+  // Whether a unit gathered in `wide` was 0x100 or more.
+  static bool anyWide(Bytes wide) {
+    const __m128i high = _mm_and_si128(wide, _mm_set1_epi16(static_cast<short>(0xFF00)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(high, _mm_setzero_si128())) != 0xFFFF;
+  }
+  static std::uint64_t sumBytes(Bytes counters) {
+    return sumHalves(_mm_sad_epu8(counters, _mm_setzero_si128()));
+  }
+  static std::uint64_t popcount(std::uint64_t m) { return popcount64(m); }
+};
+
+#include "core/tally_scan.inc"
+
+}  // namespace
+}  // namespace sse2
+
+// Everything from here to the matching pop is compiled for AVX2 and POPCNT.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2,popcnt"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2,popcnt")
+#endif
+namespace avx2 {
+namespace {
+
+struct Vector {
+  using Bytes = __m256i;
+  static constexpr std::size_t kBytes = 32;
+
+  static Bytes zero() { return _mm256_setzero_si256(); }
+  static Bytes splat(char c) { return _mm256_set1_epi8(c); }
+  static Bytes either(Bytes a, Bytes b) { return _mm256_or_si256(a, b); }
+  static Bytes add(Bytes a, Bytes b) { return _mm256_add_epi8(a, b); }
+  static Bytes subtract(Bytes a, Bytes b) { return _mm256_sub_epi8(a, b); }
+  static Bytes equal(Bytes a, Bytes b) { return _mm256_cmpeq_epi8(a, b); }
+  static Bytes greater(Bytes a, Bytes b) { return _mm256_cmpgt_epi8(a, b); }
+  static std::uint64_t topBits(Bytes a) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(a));
+  }
+  static Bytes packUnits(const char16_t* q, Bytes& wide) {
+    const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+    const __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + kBytes / 2));
+    wide = _mm256_or_si256(wide, _mm256_or_si256(w0, w1));
+    // Packing works within each 128-bit half; the permute puts the units back in order.
+    return _mm256_permute4x64_epi64(_mm256_packus_epi16(w0, w1), 0xD8);
+  }
+  static bool anyWide(Bytes wide) {
+    return _mm256_testz_si256(wide, _mm256_set1_epi16(static_cast<short>(0xFF00))) == 0;
+  }
+  static std::uint64_t sumBytes(Bytes counters) {
+    const __m256i sums = _mm256_sad_epu8(counters, _mm256_setzero_si256());
+    return sumHalves(_mm256_castsi256_si128(sums)) + sumHalves(_mm256_extracti128_si256(sums, 1));
+  }
+  static std::uint64_t popcount(std::uint64_t m) {
+    return static_cast<std::uint64_t>(__builtin_popcountll(m));
+  }
+};
+
+#include "core/tally_scan.inc"
+
+}  // namespace
+}  // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
 void scanSse2(const char16_t* p, std::size_t n, const UnitClasses& classes, WordCarry& carry,
               Totals& totals) {
-  const std::array<char, kMostNarrowLetters> narrow = narrowLetterBytes(classes);
-  const __m128i blank = _mm_set1_epi8(' ');
-  const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i lf = _mm_set1_epi8('\n');
-  const __m128i lowerBit = _mm_set1_epi8(kLowerBit);
-  const __m128i letterShift = _mm_set1_epi8(kLetterShift);
-  const __m128i letterEnd = _mm_set1_epi8(kLetterEnd);
-  const __m128i digitShift = _mm_set1_epi8(kDigitShift);
-  const __m128i digitEnd = _mm_set1_epi8(kDigitEnd);
-  const __m128i narrow0 = _mm_set1_epi8(narrow[0]);
-  const __m128i narrow1 = _mm_set1_epi8(narrow[1]);
-  const __m128i highByte = _mm_set1_epi16(static_cast<short>(0xFF00));
-  WordCarry words = carry;
-  Sums sums;
-  const std::size_t groups = (n + kGroup - 1) / kGroup;
-  for (std::size_t first = 0; first < groups; first += kFlushGroups) {
-    __m128i letters = _mm_setzero_si128();
-    __m128i digits = letters;
-    for (std::size_t g = first; g < std::min(groups, first + kFlushGroups); ++g) {
-      const char16_t* q = p + g * kGroup;
-      std::uint64_t blankBits = 0;
-      std::uint64_t crBits = 0;
-      std::uint64_t lfBits = 0;
-      __m128i wide = _mm_setzero_si128();
-      for (int j = 0; j < 4; ++j) {
-        const __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16 * j));
-        const __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16 * j + 8));
-        wide = _mm_or_si128(wide, _mm_or_si128(w0, w1));
-        const __m128i b = _mm_packus_epi16(w0, w1);
-        const int shift = 16 * j;
-        const auto bits = [shift](__m128i m) {
-          return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(m))} << shift;
-        };
-        blankBits |= bits(_mm_cmpeq_epi8(b, blank));
-        crBits |= bits(_mm_cmpeq_epi8(b, cr));
-        lfBits |= bits(_mm_cmpeq_epi8(b, lf));
-        const __m128i isLetter = _mm_or_si128(
-            _mm_cmpgt_epi8(letterEnd, _mm_add_epi8(_mm_or_si128(b, lowerBit), letterShift)),
-            _mm_or_si128(_mm_cmpeq_epi8(b, narrow0), _mm_cmpeq_epi8(b, narrow1)));
-        letters = _mm_sub_epi8(letters, isLetter);
-        digits = _mm_sub_epi8(digits, _mm_cmpgt_epi8(digitEnd, _mm_add_epi8(b, digitShift)));
-      }
-      const std::size_t size = std::min(kGroup, n - g * kGroup);
-      const bool anyWide = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(wide, highByte),
-                                                            _mm_setzero_si128())) != 0xFFFF;
-      if (anyWide && classes.wideClasses) addWideUnits(q, size, classes, totals);
-      const WordMasks masks = wordMasks(blankBits, crBits, lfBits, size, words);
-      sums.starts += popcount64(masks.starts);
-      sums.unstarts += popcount64(masks.unstarts);
-      sums.blanks += popcount64(blankBits);
-      sums.returns += popcount64(crBits);
-    }
-    sums.letters += sumBytes(letters);
-    sums.digits += sumBytes(digits);
-  }
-  carry = words;
-  sums.addTo(totals);
+  sse2::scanWith<sse2::Vector>(p, n, classes, carry, totals);
 }
 
-__attribute__((target("avx2,popcnt"))) void scanAvx2(const char16_t* p, std::size_t n,
-                                                     const UnitClasses& classes, WordCarry& carry,
-                                                     Totals& totals) {
-  const std::array<char, kMostNarrowLetters> narrow = narrowLetterBytes(classes);
-  const __m256i blank = _mm256_set1_epi8(' ');
-  const __m256i cr = _mm256_set1_epi8('\r');
-  const __m256i lf = _mm256_set1_epi8('\n');
-  const __m256i lowerBit = _mm256_set1_epi8(kLowerBit);
-  const __m256i letterShift = _mm256_set1_epi8(kLetterShift);
-  const __m256i letterEnd = _mm256_set1_epi8(kLetterEnd);
-  const __m256i digitShift = _mm256_set1_epi8(kDigitShift);
-  const __m256i digitEnd = _mm256_set1_epi8(kDigitEnd);
-  const __m256i narrow0 = _mm256_set1_epi8(narrow[0]);
-  const __m256i narrow1 = _mm256_set1_epi8(narrow[1]);
-  const __m256i highByte = _mm256_set1_epi16(static_cast<short>(0xFF00));
-  WordCarry words = carry;
-  Sums sums;
-  const std::size_t groups = (n + kGroup - 1) / kGroup;
-  for (std::size_t first = 0; first < groups; first += kFlushGroups) {
-    __m256i letters = _mm256_setzero_si256();
-    __m256i digits = letters;
-    for (std::size_t g = first; g < std::min(groups, first + kFlushGroups); ++g) {
-      const char16_t* q = p + g * kGroup;
-      std::uint64_t blankBits = 0;
-      std::uint64_t crBits = 0;
-      std::uint64_t lfBits = 0;
-      __m256i wide = _mm256_setzero_si256();
-      for (int j = 0; j < 2; ++j) {
-        const __m256i w0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32 * j));
-        const __m256i w1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32 * j + 16));
-        wide = _mm256_or_si256(wide, _mm256_or_si256(w0, w1));
-        // Packing works within each 128-bit half; the permute puts the units back in order.
-        const __m256i b = _mm256_permute4x64_epi64(_mm256_packus_epi16(w0, w1), 0xD8);
-        const int shift = 32 * j;
-        blankBits |= std::uint64_t{static_cast<std::uint32_t>(
-                         _mm256_movemask_epi8(_mm256_cmpeq_epi8(b, blank)))}
-                     << shift;
-        crBits |= std::uint64_t{static_cast<std::uint32_t>(
-                      _mm256_movemask_epi8(_mm256_cmpeq_epi8(b, cr)))}
-                  << shift;
-        lfBits |= std::uint64_t{static_cast<std::uint32_t>(
-                      _mm256_movemask_epi8(_mm256_cmpeq_epi8(b, lf)))}
-                  << shift;
-        const __m256i isLetter = _mm256_or_si256(
-            _mm256_cmpgt_epi8(letterEnd,
-                              _mm256_add_epi8(_mm256_or_si256(b, lowerBit), letterShift)),
-            _mm256_or_si256(_mm256_cmpeq_epi8(b, narrow0), _mm256_cmpeq_epi8(b, narrow1)));
-        letters = _mm256_sub_epi8(letters, isLetter);
-        digits =
-            _mm256_sub_epi8(digits, _mm256_cmpgt_epi8(digitEnd, _mm256_add_epi8(b, digitShift)));
-      }
-      const std::size_t size = std::min(kGroup, n - g * kGroup);
-      if (!_mm256_testz_si256(wide, highByte) && classes.wideClasses) {
-        addWideUnits(q, size, classes, totals);
-      }
-      const WordMasks masks = wordMasks(blankBits, crBits, lfBits, size, words);
-      sums.starts += static_cast<std::uint64_t>(__builtin_popcountll(masks.starts));
-      sums.unstarts += static_cast<std::uint64_t>(__builtin_popcountll(masks.unstarts));
-      sums.blanks += static_cast<std::uint64_t>(__builtin_popcountll(blankBits));
-      sums.returns += static_cast<std::uint64_t>(__builtin_popcountll(crBits));
-    }
-    sums.letters += sumBytes(letters);
-    sums.digits += sumBytes(digits);
-  }
-  carry = words;
-  sums.addTo(totals);
+void scanAvx2(const char16_t* p, std::size_t n, const UnitClasses& classes, WordCarry& carry,
+              Totals& totals) {
+  avx2::scanWith<avx2::Vector>(p, n, classes, carry, totals);
 }
 
 bool hasAvx2() { return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt"); }
