@@ -25,20 +25,30 @@ struct EditorControls {
   QTimer& tmrCont;
 };
 
-// What editing asks of the window and of the other subsystems.
+// What editing asks of the window and of the other subsystems. The editor window sets each
+// hook in FrmEstand::makeHooks (ui/frm_estand.cpp) to the target its comment names; the
+// editing tests set them to recorders (test_support/editing.h).
 struct EditorHooks {
-  std::function<void(std::u16string_view)> setCaption;  // the window's caption
-  std::function<void()> showCounters;      // shows the CounterView in the counter labels
-  std::function<void()> showIndicator;     // shows the counting indicator alone
-  std::function<void()> applyCountersBar;  // the counters-bar rule after tabCount changed
-  std::function<void()> save;              // auto-save
+  // Sets the window's caption: toolkit::Form::setCaption.
+  std::function<void(std::u16string_view)> setCaption;
+  // Shows the CounterView in the counter labels: CountersBar::show.
+  std::function<void()> showCounters;
+  // Shows the counting indicator alone: CountersBar::showIndicator.
+  std::function<void()> showIndicator;
+  // The counters-bar rule after tabCount changed: CountersBar::apply.
+  std::function<void()> applyCountersBar;
+  // Auto-save of the page on screen: FrmEstand::savePage, which calls files::eSave.
+  std::function<void()> save;
   // Ctrl with a letter the page gives no command of its own, by the code of its key-press
-  // (Ctrl+A 1 .. Ctrl+Z 26): runs the window's command of that letter, if it has one.
+  // (Ctrl+A 1 .. Ctrl+Z 26): runs the window's command of that letter, if it has one, through
+  // FrmEstand::runKey and the commands table (ui/estand_commands.cpp).
   std::function<void(int charCode)> ctrlLetter;
   // A key-down that moves no page, by its virtual key code and before its shift state is
-  // looked at: runs the window's command of that key; false when it has none.
+  // looked at: runs the window's command of that key through FrmEstand::runKey; false when it
+  // has none.
   std::function<bool(int keyCode)> pageKey;
-  // The text of the files dropped at `paths`; nothing when one of them cannot be read.
+  // The text of the files dropped at `paths`; nothing when one of them cannot be read:
+  // files::readDrop, its failure shown by the window in a message box.
   std::function<std::optional<std::u16string>(const QStringList& paths)> readDrop;
 };
 
