@@ -58,9 +58,15 @@ ReadError readPart(std::string_view bytes, QStringView root, TextBuilder& out) {
   std::vector<bool> fields;
   std::size_t inCode = 0;
   bool rootSeen = false;
+  bool inText = false;  // within a w:t, whose characters show
   while (!xml.atEnd() && !out.full()) {
     const QXmlStreamReader::TokenType token = xml.readNext();
+    if (token == QXmlStreamReader::Characters) {
+      if (inText && inCode == 0) out.text(xml.text());
+      continue;
+    }
     if (token == QXmlStreamReader::EndElement) {
+      inText = false;
       if (isWord(xml) && xml.name() == u"p") out.lineBreak();
       continue;
     }
@@ -81,8 +87,7 @@ ReadError readPart(std::string_view bytes, QStringView root, TextBuilder& out) {
     if (isSkipped(name) || ((name == u"footnote" || name == u"endnote") && isSeparatorNote(xml))) {
       xml.skipCurrentElement();
     } else if (name == u"t") {
-      const QString chars = xml.readElementText(QXmlStreamReader::SkipChildElements);
-      if (inCode == 0) out.text(chars);
+      inText = true;
     } else if (name == u"tab") {
       if (inCode == 0) out.tab();
     } else if (name == u"br" || name == u"cr") {
