@@ -92,8 +92,8 @@ CommandLine helpAnswer(const QCommandLineParser&) {
   text += u'\n' + toolkit::tr(texts::kHelpArguments) + u'\n' +
           row(filesName, toolkit::tr(texts::kHelpFiles));
   return {.startWindow = false,
-          .out = text + u'\n' + toolkit::tr(texts::kHelpCount) + u'\n' +
-                 toolkit::tr(texts::kHelpSaveFolder)};
+          .out = text + u'\n' + toolkit::tr(texts::kHelpDocuments) + u'\n' +
+                 toolkit::tr(texts::kHelpCount) + u'\n' + toolkit::tr(texts::kHelpSaveFolder)};
 }
 
 CommandLine versionAnswer(const QCommandLineParser&) {

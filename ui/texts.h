@@ -20,8 +20,8 @@ inline constexpr const char* kHelpIntro = QT_TRANSLATE_NOOP(
 inline constexpr const char* kHelpOptions = QT_TRANSLATE_NOOP("tallybird", "Opciones:");
 inline constexpr const char* kHelpArguments = QT_TRANSLATE_NOOP("tallybird", "Argumentos:");
 inline constexpr const char* kHelpFilesName = QT_TRANSLATE_NOOP("tallybird", "archivo...");
-inline constexpr const char* kHelpFiles =
-    QT_TRANSLATE_NOOP("tallybird", "Archivos de texto para la página de la primera ventana.");
+inline constexpr const char* kHelpFiles = QT_TRANSLATE_NOOP(
+    "tallybird", "Archivos de texto o documentos para la página de la primera ventana.");
 inline constexpr const char* kHelpOptionHelp =
     QT_TRANSLATE_NOOP("tallybird", "Muestra esta ayuda y termina.");
 inline constexpr const char* kHelpOptionVersion =
@@ -34,6 +34,13 @@ inline constexpr const char* kHelpCount = QT_TRANSLATE_NOOP(
     "tabuladores, y su nombre; con varios, un renglón «total» al final. Sin archivos\n"
     "cuenta la entrada estándar. --contar no abre ninguna ventana, así que no necesita\n"
     "un escritorio gráfico.\n");
+inline constexpr const char* kHelpDocuments = QT_TRANSLATE_NOOP(
+    "tallybird",
+    "Se leen como documentos, por su contenido y no por su extensión: Word (.docx),\n"
+    "OpenDocument (.odt, .fodt), EPUB, PDF (su capa de texto), HTML (el texto que muestra\n"
+    "un navegador), Markdown (.md, el texto sin sus marcas) y subtítulos SubRip (.srt) y\n"
+    "WebVTT (.vtt), de los que solo cuenta el texto. Cada párrafo es un renglón. Un\n"
+    "documento cifrado, dañado, sin texto o demasiado grande deja la página como estaba.\n");
 inline constexpr const char* kHelpSaveFolder = QT_TRANSLATE_NOOP(
     "tallybird",
     "Un Tallybird instalado guarda las páginas en la carpeta\n"

@@ -138,8 +138,12 @@ class CommandLineTest : public QObject {
     QVERIFY(lines.contains("  -h, --help     Muestra esta ayuda y termina."));
     QVERIFY(lines.contains("  -v, --version  Muestra la versión y termina."));
     QVERIFY(
-        lines.contains("  archivo...     Archivos de texto para la página de la primera "
-                       "ventana."));
+        lines.contains("  archivo...     Archivos de texto o documentos para la página de la "
+                       "primera ventana."));
+    for (const char* format : {"Word (.docx)", "OpenDocument (.odt", "EPUB", "PDF", "HTML",
+                               "Markdown (.md", "SubRip (.srt)", "WebVTT (.vtt)"}) {
+      QVERIFY2(command.out.contains(format), format);
+    }
     QVERIFY(command.out.contains("carpeta del programa"));
     QVERIFY(command.out.contains("«Tallybird» de su carpeta de documentos"));
   }
