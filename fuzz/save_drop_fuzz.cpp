@@ -1,63 +1,150 @@
 // SPDX-License-Identifier: MIT
-// A page saved and dropped back, on any text of up to a page. The save writes the text in
-// Windows-1252 and then CR LF; read back as a drop, it gives the text as the code page holds
-// it (each character the code page lacks as "?", a surrogate pair as one) with every line end
-// (CR LF, CR or LF) as CR LF. The one exception is a text whose own bytes read as UTF-8: they
-// start with the UTF-8 byte order mark, or they are valid UTF-8 holding a multi-byte sequence
-// (a UTF-8 sequence written as Windows-1252 characters, such as "Ã©") and no character below
-// U+0800 that Windows-1252 lacks; the drop then gives that UTF-8 reading.
-#include <algorithm>
+// A page saved through the save's own write and dropped back through the drop's own read, on
+// any text of up to a page and any number of characters the drop keeps:
+//  - the file holds the text in Windows-1252, then CR LF, as an encoder of its own (glibc's
+//    iconv, with the five bytes Windows-1252 leaves unassigned kept as the controls of the same
+//    number) gives it: each character the code page lacks as "?", a surrogate pair as one;
+//  - unless the page begins as a document does, whose reader the drop then takes, the drop
+//    gives the start, as long as it keeps, of the text as the code page holds it, with
+//    every line end (CR LF, CR or LF) as CR LF and the file's last one gone. Windows-1252 text
+//    whose bytes are valid UTF-8 is ambiguous (a UTF-8 sequence written as Windows-1252
+//    characters, such as "Ã©"), and so is text whose bytes start with the UTF-8 byte order
+//    mark ("ï»¿"): the encoding rule may read it as UTF-8, and the drop may then give the start
+//    of that reading instead.
+#include <fcntl.h>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <iconv.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "core/editor_state.h"
-#include "files/code_page.h"
-#include "files/drop_text.h"
+#include "files/drop.h"
+#include "files/os_file.h"
+#include "files/page_file.h"
 #include "fuzz/drop_reference.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_text.h"
+#include "readers/format_sniff.h"
 
 namespace {
 
 using namespace tallybird::fuzzing;
-using tallybird::files::Encoding;
 
-constexpr std::size_t kAll = 3 * tallybird::kPageLimit;  // characters: more than a page gives
+constexpr std::size_t kMostKept = 3 * tallybird::kPageLimit;  // characters
+constexpr std::array<char32_t, 5> kUnassigned = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
 
-// What a drop of the one file `bytes` gives.
-std::u16string dropped(std::string_view bytes) {
-  tallybird::files::EncodingRule rule;
-  rule.feed(bytes);
-  tallybird::files::DropText text(kAll);
-  tallybird::files::FileDecoder decoder(rule.decide(true), text);
-  decoder.feed(bytes);
-  decoder.finish();
-  return text.take();
+// The Windows-1252 byte of the character `c`, or '?' when the code page lacks it, by iconv.
+char windows1252(char32_t c) {
+  static const iconv_t toCp1252 = ::iconv_open("WINDOWS-1252", "UTF-32LE");
+  for (char32_t kept : kUnassigned) {
+    if (c == kept) return static_cast<char>(c);
+  }
+  char in[4] = {static_cast<char>(c), static_cast<char>(c >> 8), static_cast<char>(c >> 16),
+                static_cast<char>(c >> 24)};
+  char out = '?';
+  char* inAt = in;
+  char* outAt = &out;
+  std::size_t inLeft = sizeof in;
+  std::size_t outLeft = 1;
+  ::iconv(toCp1252, nullptr, nullptr, nullptr, nullptr);
+  if (::iconv(toCp1252, &inAt, &inLeft, &outAt, &outLeft) == static_cast<std::size_t>(-1)) {
+    return '?';
+  }
+  return out;
 }
 
-// `chars` with every line end as CR LF.
-std::u16string lineEndsAsCrLf(std::u16string chars) { return withLineEnds(chars + u"\r\n"); }
+// `text` character by character in Windows-1252; a surrogate pair is one character, a lone
+// surrogate none that the code page holds.
+std::string referenceEncoding(std::u16string_view text) {
+  std::string bytes;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() &&
+                      text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    if (pair) ++i;
+    const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
+    bytes += surrogate ? '?' : windows1252(unit);
+  }
+  return bytes;
+}
 
-// Whether the saved bytes of a page's text read as UTF-8.
-bool readAsUtf8(std::string_view bytes) {
-  if (bytes.starts_with(kByteOrderMark)) return true;
-  const bool multiByte = std::any_of(bytes.begin(), bytes.end(), [](char b) { return b & 0x80; });
-  return multiByte && bytesView(bytes).isValidUtf8() &&
-         !outsideWindows1252(QString::fromUtf8(bytesView(bytes)));
+// `text` as the code page holds it: what it lacks as "?", a surrogate pair as one.
+std::u16string asTheCodePageHoldsIt(std::u16string_view text) {
+  std::u16string held;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() &&
+                      text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    if (pair) ++i;
+    const bool lacked = pair || (unit >= 0xD800 && unit <= 0xDFFF) || windows1252(unit) == '?';
+    held += lacked && unit != u'?' ? u'?' : unit;
+  }
+  return held;
+}
+
+// A folder of its own for the saved page, in memory where the system has such a folder.
+class PageFolder {
+ public:
+  PageFolder() {
+    std::string base = QFile::exists("/dev/shm") ? "/dev/shm" : "/tmp";
+    path_ = base + "/tallybird-save-drop-XXXXXX";
+    require(::mkdtemp(path_.data()) != nullptr, "no folder for the saved page");
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  }
+  int fd() const { return fd_; }
+  QString file(const char* name) const { return QString::fromStdString(path_ + "/" + name); }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+std::u16string startOf(const std::u16string& text, std::size_t keep) {
+  return text.substr(0, std::min(keep, text.size()));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::u16string page = textFromBytes(data, size, tallybird::kPageLimit);
-  const std::string bytes = tallybird::files::encodeCp1252(page);
-  const std::u16string back = dropped(bytes + "\r\n");
-  if (readAsUtf8(bytes)) {
-    require(back == lineEndsAsCrLf(charsOfWhole(bytes, Encoding::Utf8)),
-            "a page whose bytes are UTF-8 does not come back as their UTF-8 reading");
-  } else {
-    require(back == lineEndsAsCrLf(tallybird::files::decodeCp1252(bytes)),
-            "a saved page dropped back is not the text as the code page holds it");
-  }
+  static const PageFolder folder;
+  FuzzedDataProvider input(data, size);
+  const std::size_t keep = input.ConsumeIntegralInRange<std::size_t>(0, kMostKept);
+  const std::string rest = input.ConsumeRemainingBytesAsString();
+  const std::u16string page = textFromBytes(reinterpret_cast<const std::uint8_t*>(rest.data()),
+                                            rest.size(), tallybird::kPageLimit);
+
+  require(tallybird::files::replaceWithFile(folder.fd(), "Pagina.txt",
+                                            tallybird::files::pageFileBytes(page)),
+          "the page could not be saved");
+  QFile saved(folder.file("Pagina.txt"));
+  require(saved.open(QIODevice::ReadOnly), "the saved page cannot be read");
+  const QByteArray bytes = saved.readAll();
+  const std::string expected = referenceEncoding(page) + "\r\n";
+  require(bytes == QByteArray::fromStdString(expected),
+          "the saved file is not the page in Windows-1252 then CR LF");
+
+  // A page that begins as a document does (a zip's or a PDF's first bytes, a subtitle's first
+  // cue) is read back as that document, by its reader: not what this target holds to.
+  const std::string_view head =
+      std::string_view(expected).substr(0, tallybird::readers::kSniffBytes);
+  if (tallybird::readers::isDocument(tallybird::readers::sniffFormat(head, "Pagina.txt"))) return 0;
+  const std::optional<std::u16string> back =
+      tallybird::files::readDroppedFiles({folder.file("Pagina.txt")}, keep);
+  require(back.has_value(), "the saved page cannot be dropped");
+  if (*back == startOf(withLineEnds(asTheCodePageHoldsIt(page) + u"\r\n"), keep)) return 0;
+  const bool multiByte =
+      std::any_of(expected.begin(), expected.end(), [](char b) { return b & 0x80; });
+  const bool ambiguous =
+      expected.starts_with(kByteOrderMark) || (multiByte && bytesView(expected).isValidUtf8());
+  const std::u16string utf8 = charsOfWhole(expected, tallybird::files::Encoding::Utf8);
+  require(ambiguous && *back == startOf(withLineEnds(utf8), keep),
+          "a saved page dropped back is not the start of the text as the code page holds it");
   return 0;
 }

@@ -104,9 +104,11 @@ TallyCounts definedCounts(const std::u16string& text, const TextLocale& locale) 
 // treat apart: Ñ and ñ, ı and ſ beyond Latin-1, U+00FF, units from 0x8000, NUL, emoji.
 std::u16string randomText(std::mt19937& random) {
   static const std::u16string prose = u"holamundo  HOLA 2024 \r\n\r\n\r\n,.";
+  // The s suffix keeps the whole literal: a plain one would end at its NUL.
+  using namespace std::string_literals;
   static const std::u16string wild =
       u" \r\n\ta1Z\u00D1\u00F1\u00E1\u0131\u017F\u00FF\u00A0\u2014\U0001F600\xD83D\u8000\uFFFF"
-      u"\u0100\u0120\u0000\u0080";
+      u"\u0100\u0120\u0000\u0080"s;
   const std::u16string& alphabet = random() % 2 == 0 ? prose : wild;
   std::u16string text(random() % 700, u' ');
   for (char16_t& c : text) c = alphabet[random() % alphabet.size()];
