@@ -4,18 +4,11 @@
 #include <algorithm>
 #include <array>
 
+#include "core/windows1252.h"
+
 namespace tallybird::files {
 namespace {
 
-// 0x80..0x9F: where Windows-1252 differs from Latin-1. Unassigned bytes keep their own number.
-constexpr std::array<char16_t, 32> kHighControls = {
-    u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
-    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
-    u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
-    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
-};
-
-constexpr unsigned char kFirstHigh = 0x80;
 constexpr unsigned char kQuestion = '?';
 
 bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -23,21 +16,16 @@ bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
 }  // namespace
 
-char16_t fromCp1252(unsigned char byte) {
-  if (byte >= kFirstHigh && byte < kFirstHigh + kHighControls.size()) {
-    return kHighControls[byte - kFirstHigh];
-  }
-  return byte;
-}
+char16_t fromCp1252(unsigned char byte) { return fromWindows1252(byte); }
 
 unsigned char toCp1252(char16_t c) {
-  if (c < kFirstHigh || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-  const auto* found = std::find(kHighControls.begin(), kHighControls.end(), c);
-  if (found == kHighControls.end()) return kQuestion;
-  return static_cast<unsigned char>(kFirstHigh + (found - kHighControls.begin()));
+  if (c < kFirstWindows1252High || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+  const auto* found = std::find(kWindows1252High.begin(), kWindows1252High.end(), c);
+  if (found == kWindows1252High.end()) return kQuestion;
+  return static_cast<unsigned char>(kFirstWindows1252High + (found - kWindows1252High.begin()));
 }
 
-bool inCp1252(char16_t c) { return c == kQuestion || toCp1252(c) != kQuestion; }
+bool inCp1252(char16_t c) { return inWindows1252(c); }
 
 std::string encodeCp1252(std::u16string_view text) {
   std::string bytes;

@@ -4,7 +4,8 @@
 # cmake --build --preset release first): the tree `cmake --install` makes in a temporary
 # prefix, and the .deb that `cpack --preset deb` makes, unpacked. In both trees the desktop
 # entry and the metainfo pass their validators and carry one application id with the icon, the
-# icon is there at every size, and the program answers --version without a display. The .deb's
+# icon is there at every size, the program answers --version without a display (through the
+# editor in libexec) and counts a file with no Qt library loaded. The .deb's
 # control fields are checked, and it must hold the same files as the install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -58,6 +59,10 @@ check_tree() {
   local answer
   answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/tallybird" --version)
   [[ $answer == "Tallybird $version" ]] || fail "--version answered '$answer'"
+  [[ -x $prefix/libexec/tallybird/tallybird-editor ]] || fail "no editor in $prefix/libexec/tallybird"
+  answer=$(printf 'Hola mundo\n' | env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tallybird" --contar)
+  [[ $answer == $'10\t9\t0\t1\t2\t1\t-' ]] || fail "--contar answered '$answer'"
+  if ldd "$prefix/bin/tallybird" | grep -q Qt; then fail "$prefix/bin/tallybird links Qt"; fi
   echo "check-install: $prefix is complete ($id)"
 }
 

@@ -10,5 +10,5 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
 fi
 scripts/install-deps.sh
 cmake --preset release
-cmake --build --preset release --target tallybird
+cmake --build --preset release --target tallybird tallybird-editor
 exec build/release/tallybird
