@@ -9,10 +9,11 @@ namespace tallybird::contar {
 
 // `text` with its first "%1" replaced by `argument`.
 [[nodiscard]] inline std::string say(std::string_view text, std::string_view argument = {}) {
-  std::string said(text);
-  if (const std::size_t at = said.find("%1"); at != std::string::npos) {
-    said.replace(at, 2, argument);
-  }
+  const std::size_t at = text.find("%1");
+  if (at == std::string_view::npos) return std::string(text);
+  std::string said(text.substr(0, at));
+  said.append(argument);
+  said.append(text.substr(at + 2));
   return said;
 }
 
