@@ -453,6 +453,8 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event) {
       }
     }
   }
+  if (!menuItems_.empty()) menu->addSeparator();
+  for (QAction* item : menuItems_) menu->addAction(item);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }

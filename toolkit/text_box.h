@@ -4,6 +4,7 @@
 // edit of the widget is mapped onto that text; it is never read back from the widget.
 #pragma once
 
+#include <QAction>
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -72,6 +73,8 @@ class TextBox : public QPlainTextEdit, public Control {
   // still moves the caret and copies with Ctrl+Insert, but runs none of its own Ctrl
   // shortcuts. Its context menu then names the shortcuts of the `handled` commands only.
   void setCtrlKeysToHandlers(std::initializer_list<QKeySequence::StandardKey> handled);
+  // Puts `item` (the caller keeps it) at the end of the context menu, after a separator.
+  void addContextMenuItem(QAction* item) { menuItems_.push_back(item); }
 
   // Key-down: the virtual key code (37 Left, 39 Right, 112 F1, 9 Tab, 46 Delete, 187 "+",
   // 107 keypad "+", 108 keypad separator, 65..90 letters...) and the shift bits. Setting the
@@ -151,6 +154,7 @@ class TextBox : public QPlainTextEdit, public Control {
   bool settingText_ = false;
   bool ctrlKeysToHandlers_ = false;
   std::vector<QKeySequence::StandardKey> handledCtrlKeys_;
+  std::vector<QAction*> menuItems_;
   Rgb back_{255, 255, 255};
   Rgb fore_{0, 0, 0};
   KeyDownHandler keyDown_;

@@ -48,8 +48,9 @@ enum class CommandId : int {
   CloseHelp,
   Exit,
   About,
+  Statistics,
 };
-inline constexpr int kCommandCount = static_cast<int>(CommandId::About) + 1;
+inline constexpr int kCommandCount = static_cast<int>(CommandId::Statistics) + 1;
 
 // How a key reaches a command.
 enum class KeyRoute {

@@ -109,6 +109,9 @@ Commands FrmEstand::commands() {
        .item = u"Acerca del programa",
        .itemName = "mnuAbout",
        .run = [](FrmEstand& w, TextBox&) { return w.eAbout(), true; }},
+      {.id = CommandId::Statistics,
+       .keys = {windowKey(kStatsKey)},
+       .run = [](FrmEstand& w, TextBox&) { return w.toggleStats(), true; }},
   }};
   static_assert(std::ranges::all_of(kCommands,
                                     [](const Command& c) {

@@ -2,16 +2,19 @@
 #include "ui/frm_estand.h"
 
 #include "core/counting.h"
+#include "core/global.h"
 #include "editing/drop.h"
 #include "editing/wiring.h"
 #include "files/drop.h"
 #include "files/save.h"
 #include "toolkit/message_box.h"
+#include "toolkit/texts.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
 #include "ui/design.h"
 #include "ui/help_text.h"
 #include "ui/qt_text_locale.h"
+#include "ui/texts.h"
 #include "ui/version_info.h"
 
 namespace tallybird::ui {
@@ -47,6 +50,12 @@ FrmEstand::FrmEstand()
   connect(this, &Form::resized, this, &FrmEstand::layoutPass);
   editing::connectEditing(editor_);
   connectKeys();
+  auto* statsItem = new QAction(toolkit::tr(texts::kStatsMenuItem) + u'\t' +
+                                    QKeySequence(kStatsKey).toString(QKeySequence::NativeText),
+                                this);
+  statsItem->setObjectName(QStringLiteral("mnuStats"));
+  connect(statsItem, &QAction::triggered, this, &FrmEstand::toggleStats);
+  controls_.txtCont.addContextMenuItem(statsItem);
 }
 
 FrmEstand::~FrmEstand() = default;
@@ -93,7 +102,11 @@ void FrmEstand::load() {
 editing::EditorHooks FrmEstand::makeHooks() {
   return {
       .setCaption = [this](std::u16string_view caption) { setCaption(caption); },
-      .showCounters = [this] { countersBar_.show(editor_.view); },
+      .showCounters =
+          [this] {
+            countersBar_.show(editor_.view);
+            if (stats_ != nullptr && stats_->isVisible()) stats_->refresh();
+          },
       .showIndicator = [this] { countersBar_.showIndicator(); },
       .applyCountersBar = [this] { countersBar_.apply(editor_.state.tabCount); },
       .save = [this] { savePage(); },
@@ -123,9 +136,38 @@ SchemeTargets FrmEstand::schemeTargets() {
           controls_.frmeTexto, controls_.txtHelp};
 }
 
-void FrmEstand::eBlackWhite() { ui::eBlackWhite(schemeTargets()); }
+// The statistics window takes the colours of the page, which are those of the flag after
+// either painting.
+void FrmEstand::eBlackWhite() {
+  ui::eBlackWhite(schemeTargets());
+  if (stats_ != nullptr) stats_->paint(mdlGlobal::darkMode ? kDarkScheme : kLightScheme);
+}
 
-void FrmEstand::eChangeColor() { ui::eChangeColor(schemeTargets()); }
+void FrmEstand::eChangeColor() {
+  ui::eChangeColor(schemeTargets());
+  if (stats_ != nullptr) stats_->paint(mdlGlobal::darkMode ? kDarkScheme : kLightScheme);
+}
+
+StatsWindow& FrmEstand::statsWindow() {
+  if (stats_ == nullptr) {
+    stats_ = new StatsWindow(*this, editor_);
+    stats_->paint(controls_.txtCont.backColor() == kDarkScheme.textBack ? kDarkScheme
+                                                                        : kLightScheme);
+    connect(&controls_.txtCont, &QPlainTextEdit::selectionChanged, stats_, [this] {
+      if (stats_->isVisible()) stats_->refreshSelection();
+    });
+  }
+  return *stats_;
+}
+
+void FrmEstand::toggleStats() {
+  StatsWindow& stats = statsWindow();
+  if (stats.isVisible()) {
+    stats.dismiss();
+  } else {
+    stats.open();
+  }
+}
 
 void FrmEstand::eNewWindow() {
   // Placed before it is shown, so that it never appears where its Load step centred it.

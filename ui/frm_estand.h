@@ -16,6 +16,7 @@
 #include "ui/help_panel.h"
 #include "ui/page_tabs.h"
 #include "ui/schemes.h"
+#include "ui/stats_window.h"
 #include "ui/toolbar.h"
 
 namespace tallybird::ui {
@@ -46,6 +47,11 @@ class FrmEstand : public toolkit::Form {
   void eNewWindow();
   // Shows the about box over this window: the version information and this window's icon.
   void eAbout();
+  // Opens the statistics window beside this one, or closes it when it is open.
+  void toggleStats();
+  // The statistics window, made hidden on first use.
+  StatsWindow& statsWindow();
+
   // Saves the page on screen; a failure has been reported when it returns Failed.
   files::SaveResult savePage();
   // The drop of the files at `paths` on the page on screen: their text replaces the page's.
@@ -78,6 +84,7 @@ class FrmEstand : public toolkit::Form {
   Toolbar toolbar_{controls_, editor_.state, *this, commands()};
   HelpPanel helpPanel_{controls_, *this, commands()};
   files::SaveFolder saveFolder_;
+  StatsWindow* stats_ = nullptr;  // a child window, made on first use
 };
 
 // Creates an editor window that is deleted when it closes, runs its Load step and shows it.

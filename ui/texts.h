@@ -73,4 +73,45 @@ inline constexpr const char* kNoDesktop = QT_TRANSLATE_NOOP(
     "tallybird: Tallybird necesita un escritorio gráfico y no encuentra ninguno; sin él, "
     "«tallybird --contar archivo...» cuenta archivos en la terminal.\n");
 
+// The statistics window.
+inline constexpr const char* kStatsTitle = QT_TRANSLATE_NOOP("tallybird", "Estadísticas");
+inline constexpr const char* kStatsMenuItem = QT_TRANSLATE_NOOP("tallybird", "Estadísticas");
+inline constexpr const char* kSelectionColumn = QT_TRANSLATE_NOOP("tallybird", "Selección");
+inline constexpr const char* kPageColumn = QT_TRANSLATE_NOOP("tallybird", "Página %1");
+inline constexpr const char* kAllPagesColumn = QT_TRANSLATE_NOOP("tallybird", "Todas las páginas");
+inline constexpr const char* kCharactersRow = QT_TRANSLATE_NOOP("tallybird", "Caracteres");
+inline constexpr const char* kLettersRow = QT_TRANSLATE_NOOP("tallybird", "Letras");
+inline constexpr const char* kDigitsRow = QT_TRANSLATE_NOOP("tallybird", "Números");
+inline constexpr const char* kSpacesRow = QT_TRANSLATE_NOOP("tallybird", "Espacios");
+inline constexpr const char* kWordsRow = QT_TRANSLATE_NOOP("tallybird", "Palabras");
+inline constexpr const char* kLinesRow = QT_TRANSLATE_NOOP("tallybird", "Renglones");
+inline constexpr const char* kInkedRow = QT_TRANSLATE_NOOP("tallybird", "Caracteres sin espacios");
+inline constexpr const char* kParagraphsRow = QT_TRANSLATE_NOOP("tallybird", "Párrafos");
+inline constexpr const char* kReadingRow = QT_TRANSLATE_NOOP("tallybird", "Tiempo de lectura");
+inline constexpr const char* kSpeakingRow = QT_TRANSLATE_NOOP("tallybird", "Tiempo en voz alta");
+inline constexpr const char* kNoFigure = QT_TRANSLATE_NOOP("tallybird", "–");
+inline constexpr const char* kMinutesSeconds = QT_TRANSLATE_NOOP("tallybird", "%1 min %2 s");
+inline constexpr const char* kMinutes = QT_TRANSLATE_NOOP("tallybird", "%1 min");
+inline constexpr const char* kSeconds = QT_TRANSLATE_NOOP("tallybird", "%1 s");
+
+// The target.
+inline constexpr const char* kTargetLabel = QT_TRANSLATE_NOOP("tallybird", "&Objetivo:");
+inline constexpr const char* kWordsPlural = QT_TRANSLATE_NOOP("tallybird", "palabras");
+inline constexpr const char* kWordsSingular = QT_TRANSLATE_NOOP("tallybird", "palabra");
+inline constexpr const char* kCharactersPlural = QT_TRANSLATE_NOOP("tallybird", "caracteres");
+inline constexpr const char* kCharactersSingular = QT_TRANSLATE_NOOP("tallybird", "carácter");
+inline constexpr const char* kTargetKindName = QT_TRANSLATE_NOOP("tallybird", "Qué contar");
+inline constexpr const char* kOnThePage = QT_TRANSLATE_NOOP("tallybird", "en la página");
+inline constexpr const char* kOnAllPages = QT_TRANSLATE_NOOP("tallybird", "en todas las páginas");
+inline constexpr const char* kTargetScopeName = QT_TRANSLATE_NOOP("tallybird", "Dónde contar");
+inline constexpr const char* kNoTarget = QT_TRANSLATE_NOOP("tallybird", "Sin objetivo");
+// "1.234 de 1.500 palabras": the figure, the target and the name of what is counted.
+inline constexpr const char* kProgress = QT_TRANSLATE_NOOP("tallybird", "%1 de %2 %3");
+// "32 palabras de más".
+inline constexpr const char* kExcess = QT_TRANSLATE_NOOP("tallybird", "%1 %2 de más");
+inline constexpr const char* kNearTarget =
+    QT_TRANSLATE_NOOP("tallybird", "Ya va el 90 % del objetivo: %1");
+inline constexpr const char* kTargetReached =
+    QT_TRANSLATE_NOOP("tallybird", "Objetivo alcanzado: %1");
+
 }  // namespace tallybird::ui::texts

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#include "ui/stats_table.h"
+
+#include <QHeaderView>
+#include <array>
+
+#include "core/number_text.h"
+#include "core/text_figures.h"
+#include "toolkit/convert.h"
+#include "toolkit/texts.h"
+#include "ui/texts.h"
+
+namespace tallybird::ui {
+namespace {
+
+// The rows: the six counts in CountKind order, then the figures beyond them.
+constexpr auto kRowNames = std::to_array<const char*>(
+    {texts::kCharactersRow, texts::kLettersRow, texts::kDigitsRow, texts::kSpacesRow,
+     texts::kWordsRow, texts::kLinesRow, texts::kInkedRow, texts::kParagraphsRow,
+     texts::kReadingRow, texts::kSpeakingRow});
+static_assert(kRowNames.size() == kStatsRows);
+constexpr int kInkedRow = kCountKinds;
+constexpr int kParagraphsRow = kCountKinds + 1;
+constexpr int kReadingRow = kCountKinds + 2;
+constexpr int kSpeakingRow = kCountKinds + 3;
+
+// The widest a figure gets, to size the columns once: a count of nine full pages, the speaking
+// time of their words.
+constexpr std::array<const char16_t*, 2> kWidestFigures{u"90.000", u"999 min 59 s"};
+constexpr int kCellPadding = 16;  // px around a cell's text
+
+QString durationText(std::uint64_t words, int wordsPerMinute) {
+  const Duration d = durationOf(words, wordsPerMinute);
+  if (d.minutes == 0) return toolkit::tr(texts::kSeconds).arg(d.seconds);
+  if (d.seconds == 0) return toolkit::tr(texts::kMinutes).arg(d.minutes);
+  return toolkit::tr(texts::kMinutesSeconds).arg(d.minutes).arg(d.seconds);
+}
+
+}  // namespace
+
+StatsTable::StatsTable(QWidget* parent, std::u16string_view separator)
+    : QTableWidget(kStatsRows, kStatsColumns, parent), separator_(separator) {
+  setObjectName(QStringLiteral("tblStats"));
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setTabKeyNavigation(false);  // Tab goes on to the window's next field
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  setHorizontalHeaderLabels({toolkit::tr(texts::kSelectionColumn), toolkit::tr(texts::kPageColumn),
+                             toolkit::tr(texts::kAllPagesColumn)});
+  setPageNumber(u"1");
+  for (int row = 0; row < kStatsRows; ++row) {
+    setVerticalHeaderItem(row, new QTableWidgetItem(toolkit::tr(kRowNames[row])));
+    for (int column = 0; column < kStatsColumns; ++column) {
+      auto* cell = new QTableWidgetItem;
+      cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      setItem(row, column, cell);
+    }
+  }
+  for (int column = 0; column < kStatsColumns; ++column) {
+    setColumn(static_cast<StatsColumn>(column), std::nullopt);
+  }
+  int widest = fontMetrics().horizontalAdvance(toolkit::tr(texts::kAllPagesColumn));
+  for (const char16_t* figure : kWidestFigures) {
+    widest = std::max(widest, fontMetrics().horizontalAdvance(QString::fromUtf16(figure)));
+  }
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  horizontalHeader()->setDefaultSectionSize(widest + kCellPadding);
+  verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  setCurrentCell(0, 0);
+}
+
+void StatsTable::setCell(int row, StatsColumn column, const QString& text) {
+  QTableWidgetItem& cell = *item(row, static_cast<int>(column));
+  if (cell.text() != text) cell.setText(text);
+}
+
+void StatsTable::setColumn(StatsColumn column, const std::optional<Figures>& figures) {
+  if (!figures) {
+    const QString dash = toolkit::tr(texts::kNoFigure);
+    for (int row = 0; row < kStatsRows; ++row) setCell(row, column, dash);
+    return;
+  }
+  const auto number = [this](std::uint64_t n) {
+    return toolkit::toQString(numberText(static_cast<std::int32_t>(n), separator_));
+  };
+  for (int k = 0; k < kCountKinds; ++k) setCell(k, column, number(figures->counts[k]));
+  setCell(kInkedRow, column, number(figures->more.inked));
+  setCell(kParagraphsRow, column, number(figures->more.paragraphs));
+  const std::uint64_t words = figures->counts[static_cast<int>(CountKind::Words)];
+  setCell(kReadingRow, column, durationText(words, kReadingWordsPerMinute));
+  setCell(kSpeakingRow, column, durationText(words, kSpeakingWordsPerMinute));
+}
+
+void StatsTable::setPageNumber(std::u16string_view number) {
+  const QString heading = toolkit::tr(texts::kPageColumn).arg(toolkit::viewOf(number));
+  QTableWidgetItem* header = horizontalHeaderItem(static_cast<int>(StatsColumn::Page));
+  if (header->text() != heading) header->setText(heading);
+}
+
+QSize StatsTable::sizeHint() const {
+  const int frame = 2 * frameWidth();
+  int width = frame + verticalHeader()->sizeHint().width();
+  for (int column = 0; column < kStatsColumns; ++column) width += columnWidth(column);
+  int height = frame + horizontalHeader()->sizeHint().height();
+  for (int row = 0; row < kStatsRows; ++row) height += verticalHeader()->sectionSizeHint(row);
+  return {width, height};
+}
+
+QSize StatsTable::minimumSizeHint() const {
+  return {verticalHeader()->sizeHint().width() + 2 * frameWidth(),
+          horizontalHeader()->sizeHint().height() * 3};
+}
+
+}  // namespace tallybird::ui
