@@ -104,6 +104,16 @@ double contrast(toolkit::Rgb a, toolkit::Rgb b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The name of the one header a cell has. Qt makes a new interface for it that it keeps
+// nowhere; registered, Qt deletes it again.
+QString headerName(const QList<QAccessibleInterface*>& headers) {
+  if (headers.size() != 1) return QString("%1 headers").arg(headers.size());
+  const QAccessible::Id id = QAccessible::registerAccessibleInterface(headers[0]);
+  const QString name = headers[0]->text(QAccessible::Name);
+  QAccessible::deleteAccessibleInterface(id);
+  return name;
+}
+
 // The non-empty milestones `spy` saw said.
 QStringList said(const QSignalSpy& spy) {
   QStringList messages;
@@ -368,10 +378,8 @@ class StatsWindowTest : public QObject {
         QVERIFY(cell != nullptr);
         QAccessibleTableCellInterface& place = *cell->tableCellInterface();
         QCOMPARE(cell->text(QAccessible::Name), table.item(row, column)->text());
-        QCOMPARE(place.rowHeaderCells().value(0)->text(QAccessible::Name),
-                 table.verticalHeaderItem(row)->text());
-        QCOMPARE(place.columnHeaderCells().value(0)->text(QAccessible::Name),
-                 table.horizontalHeaderItem(column)->text());
+        QCOMPARE(headerName(place.rowHeaderCells()), table.verticalHeaderItem(row)->text());
+        QCOMPARE(headerName(place.columnHeaderCells()), table.horizontalHeaderItem(column)->text());
       }
     }
   }
