@@ -24,6 +24,9 @@ packages=(
   libgtest-dev libbenchmark-dev xvfb xauth
   # the keystroke benchmark types real key events into an X server through XTest
   libxtst-dev
+  # the bus screen readers listen on (AT-SPI), in a D-Bus session of its own, for the test of
+  # what the window tells them
+  at-spi2-core dbus
   # the fuzz targets: clang with libFuzzer and the sanitizers' runtime
   clang-14 libclang-rt-14-dev
   # printing tests: a CUPS scheduler with a PDF printer, and pdftotext to read the PDF back

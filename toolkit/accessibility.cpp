@@ -6,8 +6,11 @@
 #include <array>
 #include <span>
 #include <utility>
+#include <vector>
 
+#include "toolkit/form.h"
 #include "toolkit/label.h"
+#include "toolkit/line.h"
 #include "toolkit/panel.h"
 
 namespace tallybird::toolkit {
@@ -31,14 +34,19 @@ constexpr std::array kTabGestures{Gesture::Click, Gesture::DoubleClick, Gesture:
 struct RoleReading {
   ReaderRole role;
   QAccessible::Role read;             // what readers call it
-  std::span<const Gesture> gestures;  // its actions
+  std::span<const Gesture> gestures;  // its actions; a label that has some can take the focus
+  bool checkable = false;             // read as pressed while checked
 };
 
 constexpr std::array kRoleReadings{
     RoleReading{ReaderRole::Text, QAccessible::StaticText, {}},
     RoleReading{ReaderRole::Button, QAccessible::Button, kButtonGestures},
+    RoleReading{ReaderRole::ToggleButton, QAccessible::Button, kButtonGestures, true},
     RoleReading{ReaderRole::PageTab, QAccessible::PageTab, kTabGestures},
+    RoleReading{ReaderRole::None, QAccessible::NoRole, {}},
 };
+static_assert(kRoleReadings.size() == static_cast<std::size_t>(ReaderRole::None) + 1,
+              "every reader role needs its row");
 
 const RoleReading& readingOf(ReaderRole role) {
   return *std::find_if(kRoleReadings.begin(), kRoleReadings.end(),
@@ -65,6 +73,13 @@ class LabelAccessible : public QAccessibleWidget {
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
+    const RoleReading& reading = readingOf(label().readerRole());
+    if (!reading.gestures.empty()) state.focusable = true;
+    if (reading.checkable) {
+      state.checkable = true;
+      state.checked = label().isChecked();
+      state.pressed = label().isChecked();
+    }
     if (label().readerRole() == ReaderRole::PageTab) {
       state.selectable = true;
       state.selected = label().isSelected();
@@ -72,10 +87,15 @@ class LabelAccessible : public QAccessibleWidget {
     return state;
   }
 
-  // The name given to the label, else its caption as it reads.
+  // The name given to the label, else its caption as it reads; no description that only says
+  // the name again (a button named by its tooltip).
   QString text(QAccessible::Text kind) const override {
     QString text = QAccessibleWidget::text(kind);
     if (kind == QAccessible::Name && text.isEmpty()) text = label().text();
+    if (kind == QAccessible::Description &&
+        text.trimmed() == this->text(QAccessible::Name).trimmed()) {
+      text.clear();
+    }
     return text;
   }
 
@@ -107,35 +127,77 @@ class LabelAccessible : public QAccessibleWidget {
   Label& label() const { return *static_cast<Label*>(widget()); }
 };
 
-// A panel whose controls read from the top, and from the left within a row, whatever their
-// stacking order.
-class PanelAccessible : public QAccessibleWidget {
+// Whether readers skip the control `child`: a line, or a label that is only a decoration.
+bool hiddenFromReaders(const QAccessibleInterface* child) {
+  const QObject* object = child->object();
+  if (qobject_cast<const Line*>(object) != nullptr) return true;
+  const auto* label = qobject_cast<const Label*>(object);
+  return label != nullptr && label->readerRole() == ReaderRole::None;
+}
+
+// A container whose controls read in the order `ordered` puts them, without the ones readers
+// skip.
+class ContainerAccessible : public QAccessibleWidget {
  public:
-  explicit PanelAccessible(Panel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+  ContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  int childCount() const override { return static_cast<int>(readChildren().size()); }
 
   QAccessibleInterface* child(int index) const override {
-    const QList<QAccessibleInterface*> children = inScreenOrder();
+    const QList<QAccessibleInterface*> children = readChildren();
     return index >= 0 && index < children.size() ? children[index] : nullptr;
   }
 
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return static_cast<int>(inScreenOrder().indexOf(child));
+    return static_cast<int>(readChildren().indexOf(child));
   }
 
+ protected:
+  // Puts `children` (the container's child widgets') in the order they read.
+  virtual void order(QList<QAccessibleInterface*>& children) const = 0;
+
  private:
-  QList<QAccessibleInterface*> inScreenOrder() const {
+  QList<QAccessibleInterface*> readChildren() const {
     QList<QAccessibleInterface*> children;
     for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
-      children << QAccessibleWidget::child(i);
+      QAccessibleInterface* child = QAccessibleWidget::child(i);
+      if (!hiddenFromReaders(child)) children << child;
     }
-    // A panel's accessible children are its child widgets.
+    order(children);
+    return children;
+  }
+};
+
+// A panel whose controls read from the top, and from the left within a row, whatever their
+// stacking order.
+class PanelAccessible : public ContainerAccessible {
+ public:
+  explicit PanelAccessible(Panel* panel) : ContainerAccessible(panel, QAccessible::Pane) {}
+
+ protected:
+  void order(QList<QAccessibleInterface*>& children) const override {
     const auto place = [](const QAccessibleInterface* child) {
       const QRect box = static_cast<const QWidget*>(child->object())->geometry();
       return std::pair(box.top(), box.left());
     };
     std::stable_sort(children.begin(), children.end(),
                      [&place](auto* a, auto* b) { return place(a) < place(b); });
-    return children;
+  }
+};
+
+// A window, read as a frame: the controls it names in its reading order first, in that order.
+class FormAccessible : public ContainerAccessible {
+ public:
+  explicit FormAccessible(Form* form) : ContainerAccessible(form, QAccessible::Window) {}
+
+ protected:
+  void order(QList<QAccessibleInterface*>& children) const override {
+    const std::vector<const QWidget*>& first = static_cast<const Form*>(widget())->readingOrder();
+    const auto rank = [&first](const QAccessibleInterface* child) {
+      return std::find(first.begin(), first.end(), child->object()) - first.begin();
+    };
+    std::stable_sort(children.begin(), children.end(),
+                     [&rank](auto* a, auto* b) { return rank(a) < rank(b); });
   }
 };
 
@@ -145,6 +207,10 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
   }
   if (className == QLatin1String(Panel::staticMetaObject.className())) {
     return new PanelAccessible(static_cast<Panel*>(object));
+  }
+  // Every window of the program is a form or made from one.
+  if (auto* form = qobject_cast<Form*>(object); form != nullptr && form->isWindow()) {
+    return new FormAccessible(form);
   }
   return nullptr;
 }

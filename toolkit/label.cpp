@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPointer>
 #include <algorithm>
@@ -117,11 +118,21 @@ void Label::applyColours() {
   setAutoFillBackground(style_ == BackStyle::Opaque);
 }
 
+// Screen readers on Linux hear of a selection through the selection events, not through a
+// change of state.
 void Label::setSelected(bool selected) {
   if (selected == selected_) return;
   selected_ = selected;
+  QAccessibleEvent event(this, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+  QAccessible::updateAccessibility(&event);
+}
+
+void Label::setChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
   QAccessible::State changed;
-  changed.selected = true;
+  changed.checked = true;
+  changed.pressed = true;
   QAccessibleStateChangeEvent event(this, changed);
   QAccessible::updateAccessibility(&event);
 }
@@ -172,6 +183,15 @@ void Label::release(int button, bool over) {
 void Label::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
   fitCaption();
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  constexpr int kMarkWidth = 2;  // px
+  QPainter painter(this);
+  painter.setPen(QPen(toQColor(fore_), kMarkWidth));
+  painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 // Qt delivers the second press of a double click here instead of to mousePressEvent.

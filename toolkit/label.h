@@ -21,8 +21,9 @@ inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
 inline constexpr int kMiddleButton = 4;
 
-// What a label is to screen readers: plain text, a push button, or the tab of a page.
-enum class ReaderRole { Text, Button, PageTab };
+// What a label is to screen readers: plain text, a push button, a button that stays pressed
+// while its setting is on, the tab of a page, or nothing at all (a decoration they skip).
+enum class ReaderRole { Text, Button, ToggleButton, PageTab, None };
 
 // The mouse gestures a screen reader can ask of a button or a tab.
 enum class Gesture { Click, DoubleClick, RightClick };
@@ -63,6 +64,9 @@ class Label : public QLabel, public Control {
   // Whether a page tab shows the page on screen; screen readers read it as selected.
   bool isSelected() const { return selected_; }
   void setSelected(bool selected);
+  // Whether a toggle button's setting is on; screen readers read it as pressed.
+  bool isChecked() const { return checked_; }
+  void setChecked(bool checked);
   // Raises the events `gesture` raises when made with the mouse over the label, in their order.
   void perform(Gesture gesture);
 
@@ -84,6 +88,8 @@ class Label : public QLabel, public Control {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The caption, and a frame in the fore colour while the label has the keyboard's focus.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void applyColours();
@@ -95,6 +101,7 @@ class Label : public QLabel, public Control {
   bool doubleClickPending_ = false;
   ReaderRole role_ = ReaderRole::Text;
   bool selected_ = false;
+  bool checked_ = false;
   // A caption that shrinks to fit: the largest size it takes, in points, the pixel size that
   // font is drawn at, and its metrics; no metrics when the caption never shrinks.
   double fullPointSize_ = 0;

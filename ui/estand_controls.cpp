@@ -39,6 +39,9 @@ void EstandControls::designTopLevel() {
   frmeTexto.setBackColor({224, 224, 224});
 
   stackTopFirst({&frmeTools, &frmeHelp, &frmeTexto, &frmeTCont, &frmeTabs});
+  // Screen readers read the window as the eye does: the toolbar over the bar, the counters,
+  // the tabs, the page, then the help beside it.
+  form.setReadingOrder({&frmeTools, &frmeTCont, &frmeTabs, &frmeTexto, &frmeHelp});
 }
 
 void EstandControls::designWritingArea() {
@@ -78,7 +81,8 @@ void EstandControls::designWritingArea() {
         BackStyle::Opaque},
        ruler},
   });
-  lblRegla.setWordWrap(true);  // the narrow ruler breaks after every digit
+  lblRegla.setWordWrap(true);                         // the narrow ruler breaks after every digit
+  lblRegla.setReaderRole(toolkit::ReaderRole::None);  // forty digits that say nothing to a reader
 
   stackTopFirst({&frmeCount, &txtCont, &lnRegla, &lblRegla});
 }

@@ -38,7 +38,9 @@ Toolbar::Toolbar(EstandControls& controls, EditorState& state, FrmEstand& window
   designMenu();
   for (int index = 0; index < kButtonCount; ++index) {
     toolkit::Label* button = c_.lblButton[index];
-    button->setReaderRole(toolkit::ReaderRole::Button);
+    // The save button stays pressed while auto-save is armed.
+    button->setReaderRole(index == kSaveButton ? toolkit::ReaderRole::ToggleButton
+                                               : toolkit::ReaderRole::Button);
     QObject::connect(button, &toolkit::Label::mouseDown, &c_.form,
                      [this, index](int mouse) { onButtonDown(index, mouse); });
     QObject::connect(button, &toolkit::Label::mouseUp, &c_.form,
@@ -106,10 +108,15 @@ void Toolbar::onButtonDown(int index, int button) {
   c_.lblButton[index]->setBackStyle(BackStyle::Opaque);
   if (index == kSaveButton) {
     autoSaveBeforePress_ = state_.autoSave;
-    if (button == kRightButton) state_.autoSave = true;
-    if (button == kLeftButton) state_.autoSave = false;
+    if (button == kRightButton) setAutoSave(true);
+    if (button == kLeftButton) setAutoSave(false);
   }
   state_.mouseButton = static_cast<std::int16_t>(button);
+}
+
+void Toolbar::setAutoSave(bool armed) {
+  state_.autoSave = armed;
+  c_.lblButton[kSaveButton]->setChecked(armed);
 }
 
 void Toolbar::onButtonUp(int index) {
@@ -119,7 +126,7 @@ void Toolbar::onButtonUp(int index) {
 
 void Toolbar::onButtonCancelled(int index) {
   if (index != kSaveButton) return;
-  state_.autoSave = autoSaveBeforePress_;
+  setAutoSave(autoSaveBeforePress_);
   c_.lblButton[index]->setBackStyle(autoSaveBeforePress_ ? BackStyle::Opaque
                                                          : BackStyle::Transparent);
 }

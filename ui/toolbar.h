@@ -39,6 +39,8 @@ class Toolbar {
   // was clicked or the command failed.
   void onButtonClick(int index);
   bool run(const Command& command);
+  // Arms or disarms auto-save; the save button reads as pressed while it is armed.
+  void setAutoSave(bool armed);
 
   EstandControls& c_;
   EditorState& state_;
