@@ -43,7 +43,7 @@ enum class CommandId : int {
   Colour,
   Menu,
   Print,
-  ToggleToolbar,
+  ToolbarByKeyboard,
   PopUpMenu,
   CloseHelp,
   Exit,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The commands of an editor window, one row each, and the keys that reach them from the page
 // and the help text.
+#include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
 #include <algorithm>
@@ -83,9 +84,9 @@ Commands FrmEstand::commands() {
            [](FrmEstand& w, TextBox&) {
              return files::confirmAndPrint(&w, w.controls().txtCont.text()), true;
            }},
-      {.id = CommandId::ToggleToolbar,
+      {.id = CommandId::ToolbarByKeyboard,
        .keys = {windowKey(Qt::Key_F10)},
-       .run = [](FrmEstand& w, TextBox&) { return w.toolbar().toggle(), true; }},
+       .run = [](FrmEstand& w, TextBox&) { return w.keyboardMode().enter(), true; }},
       {.id = CommandId::PopUpMenu,
        .keys = {windowKey(Qt::Key_F10, Qt::ShiftModifier), windowKey(Qt::Key_Menu)},
        .run =
@@ -134,10 +135,19 @@ void FrmEstand::connectKeys() {
 // The window's own keys reach their commands from either text box; a key whose command had
 // nothing to do goes on to the box.
 bool FrmEstand::eventFilter(QObject* watched, QEvent* event) {
+  auto& box = static_cast<toolkit::TextBox&>(*watched);
+  // The menu key, asked of the box as a context menu after its key press on X11: the window's
+  // popup menu, which that key press has opened already. The right button keeps the box's
+  // editing menu.
+  if (event->type() == QEvent::ContextMenu &&
+      static_cast<const QContextMenuEvent&>(*event).reason() == QContextMenuEvent::Keyboard) {
+    if (!controls_.mnuMain.isVisible()) runKey(windowKey(Qt::Key_Menu), box);
+    return true;
+  }
   if (event->type() != QEvent::KeyPress) return Form::eventFilter(watched, event);
   const auto& key = static_cast<const QKeyEvent&>(*event);
   const Qt::KeyboardModifiers held = key.modifiers() & ~Qt::KeypadModifier;
-  return runKey(windowKey(Qt::Key(key.key()), held), static_cast<toolkit::TextBox&>(*watched));
+  return runKey(windowKey(Qt::Key(key.key()), held), box);
 }
 
 }  // namespace tallybird::ui

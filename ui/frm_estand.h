@@ -14,6 +14,7 @@
 #include "ui/counters_bar.h"
 #include "ui/estand_controls.h"
 #include "ui/help_panel.h"
+#include "ui/keyboard_mode.h"
 #include "ui/page_tabs.h"
 #include "ui/schemes.h"
 #include "ui/stats_window.h"
@@ -37,6 +38,7 @@ class FrmEstand : public toolkit::Form {
   CountersBar& countersBar() { return countersBar_; }
   Toolbar& toolbar() { return toolbar_; }
   HelpPanel& helpPanel() { return helpPanel_; }
+  KeyboardMode& keyboardMode() { return keyboardMode_; }
 
   // Paints this window in the scheme darkMode names.
   void eBlackWhite();
@@ -83,6 +85,7 @@ class FrmEstand : public toolkit::Form {
   editing::Editor editor_;  // after the tabs are made: editing keeps their addresses
   Toolbar toolbar_{controls_, editor_.state, *this, commands()};
   HelpPanel helpPanel_{controls_, *this, commands()};
+  KeyboardMode keyboardMode_{controls_, toolbar_};
   files::SaveFolder saveFolder_;
   StatsWindow* stats_ = nullptr;  // a child window, made on first use
 };

@@ -96,6 +96,12 @@ void Toolbar::designMenu() {
 
 void Toolbar::toggle() { c_.frmeTools.setVisible(c_.frmeTools.isHidden()); }
 
+void Toolbar::toggleAutoSave() {
+  setAutoSave(!state_.autoSave);
+  c_.lblButton[kSaveButton]->setBackStyle(state_.autoSave ? BackStyle::Opaque
+                                                          : BackStyle::Transparent);
+}
+
 void Toolbar::popUp(QPoint place) { c_.mnuMain.popup(place); }
 
 void Toolbar::place(int clientWidth) {

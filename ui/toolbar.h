@@ -20,6 +20,9 @@ class Toolbar {
 
   // Shows the toolbar, or hides it.
   void toggle();
+  // Arms auto-save, or disarms it, from the keyboard: the save button stays drawn pressed while
+  // it is armed, and nothing is saved now.
+  void toggleAutoSave();
   // Shows the popup menu at `place`, in screen coordinates.
   void popUp(QPoint place);
   // Puts the toolbar against the right edge of a client area `clientWidth` twips wide.

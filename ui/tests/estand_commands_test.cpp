@@ -762,7 +762,7 @@ class EstandCommandsTest : public QObject {
     QVERIFY(c.txtCont.text().empty());  // the page's own Ctrl commands stay in the page
   }
 
-  void tabShouldMoveBetweenThePageAndTheHelpOnlyWhileItIsOpen() {
+  void tabShouldMoveOverThePageTheHelpAndItsAboutButtonOnlyWhileItIsOpen() {
     ShownWindow shown;
     QVERIFY(shown.active);
     EstandControls& c = shown.window.controls();
@@ -774,8 +774,12 @@ class EstandCommandsTest : public QObject {
     QTest::keyClick(&c.txtCont, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &c.txtHelp);
     QTest::keyClick(&c.txtHelp, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &c.lblAbout);
+    QTest::keyClick(&c.lblAbout, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &c.txtCont);
     QTest::keyClick(&c.txtCont, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), &c.lblAbout);
+    QTest::keyClick(&c.lblAbout, Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), &c.txtHelp);
     QCOMPARE(q(c.txtCont.text()), QString("\t"));
 
