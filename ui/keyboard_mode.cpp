@@ -141,7 +141,8 @@ bool KeyboardMode::onKey(Label& stop, QKeyEvent& key) {
 bool KeyboardMode::endsLoneAlt(const QEvent& event) {
   if (event.type() == QEvent::KeyPress) {
     const auto& key = static_cast<const QKeyEvent&>(event);
-    altAlone_ = key.key() == Qt::Key_Alt && key.modifiers() == Qt::AltModifier;
+    // Platforms differ on whether Alt's own press carries its modifier.
+    altAlone_ = key.key() == Qt::Key_Alt && (key.modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
     return false;
   }
   if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::FocusOut) {
