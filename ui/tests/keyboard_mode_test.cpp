@@ -300,13 +300,14 @@ class KeyboardModeTest : public QObject {
     ShownWindow shown;
     toolkit::TextBox& page = shown.c().txtCont;
     shown.key(Qt::Key_Menu);
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, page.cursorRect().center());
+    const QPoint caret = page.cursorRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, caret, page.mapToGlobal(caret));
     QCoreApplication::sendEvent(&page, &request);
     QVERIFY(shown.c().mnuMain.isVisible());
     QCOMPARE(shown.window.findChildren<QMenu*>().size(), 1);  // no editing menu of the box
     shown.c().mnuMain.hide();
 
-    QContextMenuEvent alone(QContextMenuEvent::Keyboard, page.cursorRect().center());
+    QContextMenuEvent alone(QContextMenuEvent::Keyboard, caret, page.mapToGlobal(caret));
     QCoreApplication::sendEvent(&page, &alone);  // a platform that sends only the request
     QVERIFY(shown.c().mnuMain.isVisible());
     shown.c().mnuMain.hide();
