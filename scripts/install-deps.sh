@@ -10,7 +10,7 @@ packages=(
   # Qt 6: widgets, print support and QtTest, the platform plugins, the Spanish translations,
   # and a font for the offscreen platform the tests run on
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core
-  # xcb, through which the splash asks an X11 window manager for its border
+  # xcb, through which a test reads the type of the splash window from the X server
   libxcb1-dev
   # printing: the CUPS client library that hands jobs over and reports a refused one
   libcups2-dev

@@ -51,9 +51,10 @@ class Form : public QWidget {
   int screenWidth() const;
   int screenHeight() const;
 
-  // No title bar and a thin border of the size the window has now: the desktop offers to move
-  // and close the window, never to resize, minimise or maximise it. Creates the native window.
-  void setFixedBorder();
+  // Makes the window a splash window to the desktop, which gives it no title bar and no frame,
+  // of the size it has now for good, with a thin border in `border` that it draws itself over
+  // its edge. Call it once the window's controls are made: the border lies above them.
+  void makeSplash(Rgb border);
 
   // Shrinks the outer frame to the screen's work area (the screen less the desktop's panels)
   // in each direction it is larger.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/frm_inicio.h"
 
+#include <QKeyEvent>
+
 #include "ui/app_icon.h"
 #include "ui/design.h"
 #include "ui/frm_estand.h"
@@ -19,6 +21,7 @@ constexpr toolkit::Rgb kLineColour{0, 100, 220};
 constexpr int kLineY = 4420;       // twips
 constexpr int kLineStartX2 = 15;   // twips
 constexpr int kLineThickness = 3;  // px
+constexpr toolkit::Rgb kBorder{100, 100, 100};
 
 }  // namespace
 
@@ -26,7 +29,8 @@ FrmInicio::FrmInicio(QStringList startFiles)
     : Form("frmInicio"), lnGo(this, "lnGo", kLineThickness), startFiles_(std::move(startFiles)) {
   setWindowIcon(programIcon());
   setClientSize(kClientWidth, kClientHeight);
-  setFixedBorder();
+  // On a small or highly scaled screen the splash would reach beyond its edges.
+  fitToWorkArea();
 
   lnGo.setPoints(0, kLineY, kLineStartX2, kLineY);
   lnGo.setBorderColor(kLineColour);
@@ -68,6 +72,8 @@ FrmInicio::FrmInicio(QStringList startFiles)
        u"Tallybird"},
   });
   stackTopFirst({&lblMarca, &lnGo, &lblEsc, &lblName});
+  keepToTheEdges();
+  makeSplash(kBorder);
 
   lblEsc.setReaderRole(toolkit::ReaderRole::Button);
   lblEsc.setAccessibleName(lblEsc.toolTip().trimmed());
@@ -84,6 +90,31 @@ FrmInicio::FrmInicio(QStringList startFiles)
 
   centreOnScreen();
   load();
+}
+
+// The "x" keeps to the right edge, the name spans the width and the line runs along the
+// bottom, as they do in the full-size design, whatever size fitting the work area left.
+void FrmInicio::keepToTheEdges() {
+  lblEsc.setLeft(scaleWidth() - (kClientWidth - lblEsc.left()));
+  lblName.setWidth(scaleWidth());
+  const int lineY = scaleHeight() - (kClientHeight - kLineY);
+  lnGo.setPoints(0, lineY, lnGo.x2(), lineY);
+}
+
+// Desktops give a splash window no keyboard of their own accord; it asks, so that Escape
+// reaches it.
+void FrmInicio::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  activateWindow();
+}
+
+// Escape closes the splash as its "x" does.
+void FrmInicio::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    endProgram();
+    return;
+  }
+  Form::keyPressEvent(event);
 }
 
 void FrmInicio::load() {

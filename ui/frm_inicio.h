@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The splash window: the maker's and the product's names over a growing progress line. On its
-// 21st tick it opens the default editor window and closes; its "x" ends the program.
+// 21st tick it opens the default editor window and closes; its "x", or Escape, ends the
+// program.
 #pragma once
 
 #include <QStringList>
@@ -20,8 +21,9 @@ inline constexpr int kSplashStepTwips = 400;  // twips the line grows on each of
 class FrmInicio : public toolkit::Form {
   Q_OBJECT
  public:
-  // Creates the splash fixed in the centre of the screen, without a title bar, its timer
-  // running; it is not shown yet. `startFiles` go into the default editor window's page.
+  // Creates the splash, a splash window to the desktop fitted into its work area and centred
+  // on the screen, its timer running; it is not shown yet. `startFiles` go into the default
+  // editor window's page.
   explicit FrmInicio(QStringList startFiles = {});
 
   // Opens the default editor window and drops the start files on its page, then closes the
@@ -30,7 +32,12 @@ class FrmInicio : public toolkit::Form {
   // Ticks handled so far.
   std::int16_t splashTicks() const { return splashTicks_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  void keepToTheEdges();
   void load();
   // One tick of Timer1: the line grows, or, after 20 growths, the editor opens.
   void onTimer1();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Top-level windows: outer and client geometry in twips, the screen's size, fitting and
-// centring on it, the fixed border, the caption and back colour, and when resized() tells the
+// centring on it, the splash window, the caption and back colour, and when resized() tells the
 // layout to run.
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -26,25 +26,35 @@ QPoint offCentre(const Form& form) {
   return form.frameGeometry().center() - form.screen()->geometry().center();
 }
 
-// The Motif hints (flags, functions, decorations) of `form`'s X11 window; empty off X11.
-QList<std::uint32_t> motifHints(Form& form) {
+// The window types (_NET_WM_WINDOW_TYPE) of `form`'s X11 window, by name; empty off X11.
+QStringList windowTypes(Form& form) {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (QGuiApplication::platformName() != "xcb" || x11 == nullptr) return {};
   xcb_connection_t* connection = x11->connection();
-  const QByteArray name("_MOTIF_WM_HINTS");
-  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+  using Free = decltype(&std::free);
+  const QByteArray name("_NET_WM_WINDOW_TYPE");
+  const std::unique_ptr<xcb_intern_atom_reply_t, Free> atom(
       xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, name.size(), name.data()),
                             nullptr),
       &std::free);
   if (atom == nullptr) return {};
-  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+  const std::unique_ptr<xcb_get_property_reply_t, Free> property(
       xcb_get_property_reply(
-          connection, xcb_get_property(connection, 0, form.winId(), atom->atom, atom->atom, 0, 5),
-          nullptr),
+          connection,
+          xcb_get_property(connection, 0, form.winId(), atom->atom, XCB_ATOM_ATOM, 0, 16), nullptr),
       &std::free);
-  if (property == nullptr || xcb_get_property_value_length(property.get()) < 12) return {};
-  const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(property.get()));
-  return {values[0], values[1], values[2]};
+  if (property == nullptr) return {};
+  const auto* types = static_cast<const xcb_atom_t*>(xcb_get_property_value(property.get()));
+  QStringList names;
+  for (int i = 0; i < xcb_get_property_value_length(property.get()) / 4; ++i) {
+    const std::unique_ptr<xcb_get_atom_name_reply_t, Free> typeName(
+        xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, types[i]), nullptr),
+        &std::free);
+    if (typeName == nullptr) continue;
+    names << QString::fromLatin1(xcb_get_atom_name_name(typeName.get()),
+                                 xcb_get_atom_name_name_length(typeName.get()));
+  }
+  return names;
 }
 
 }  // namespace
@@ -60,7 +70,7 @@ class FormTest : public QObject {
   void centreOnScreenShouldYieldToAPlaceSetBeforeTheFrameIsKnown();
   void fitToWorkAreaShouldShrinkOnlyWhatReachesBeyondIt_data();
   void fitToWorkAreaShouldShrinkOnlyWhatReachesBeyondIt();
-  void fixedBorderShouldOfferOnlyMovingAndClosing();
+  void aSplashShouldBeTypedSoWithoutTheDesktopsFrameAndDrawItsBorder();
   void captionAndBackColorShouldReachTheWindow();
   void captionShouldShowInTheTitleBarExactlyAsSet_data();
   void captionShouldShowInTheTitleBarExactlyAsSet();
@@ -202,23 +212,29 @@ void FormTest::fitToWorkAreaShouldShrinkOnlyWhatReachesBeyondIt() {
 }
 
 // On X11 the hints are what the window manager reads; elsewhere Qt's flags say the same.
-void FormTest::fixedBorderShouldOfferOnlyMovingAndClosing() {
+void FormTest::aSplashShouldBeTypedSoWithoutTheDesktopsFrameAndDrawItsBorder() {
   Form form("frmInicio");
   form.setClientSize(7815, 4455);
-  form.setFixedBorder();
-  QVERIFY(!(form.windowFlags() & Qt::WindowTitleHint));
-  QVERIFY(!(form.windowFlags() & Qt::WindowMinMaxButtonsHint));
-  QVERIFY(!(form.windowFlags() & Qt::FramelessWindowHint));
+  form.setBackColor({195, 195, 195});
+  form.makeSplash({100, 100, 100});
+  QVERIFY(form.windowFlags().testFlag(Qt::SplashScreen));
+  QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
   QCOMPARE(form.minimumSize(), form.maximumSize());
   QCOMPARE(form.scaleWidth(), 7815);
-
-  const QList<std::uint32_t> hints = motifHints(form);
-  if (QGuiApplication::platformName() != "xcb") QSKIP("the Motif hints are X11's");
-  // Functions and decorations given; moving and closing; a border without a title bar.
-  QCOMPARE(hints, (QList<std::uint32_t>{1 | 2, 4 | 32, 2}));
-  form.show();  // showing does not put Qt's own hints back
+  form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  QCOMPARE(motifHints(form), hints);
+  QCOMPARE(form.frameGeometry(), form.geometry());
+  const QImage drawn = form.grab().toImage();
+  for (const QPoint edge : {QPoint(0, 0), QPoint(drawn.width() - 1, drawn.height() / 2),
+                            QPoint(drawn.width() / 2, drawn.height() - 1)}) {
+    QCOMPARE(drawn.pixelColor(edge), QColor(100, 100, 100));
+  }
+  QCOMPARE(drawn.pixelColor(1, 1), QColor(195, 195, 195));
+
+  if (QGuiApplication::platformName() != "xcb") QSKIP("the window type is X11's");
+  const QStringList types = windowTypes(form);  // the most wanted first
+  QVERIFY2(!types.isEmpty() && types.front() == "_NET_WM_WINDOW_TYPE_SPLASH",
+           qPrintable(types.join(" ")));
 }
 
 void FormTest::captionAndBackColorShouldReachTheWindow() {

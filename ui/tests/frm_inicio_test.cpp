@@ -3,6 +3,7 @@
 // files named at start in its page, and its "x" ending the program. Ticks are driven by hand,
 // never by the clock.
 #include <QDir>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -32,18 +33,41 @@ class FrmInicioTest : public QObject {
   void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
   void cleanup() { closeOpenedWindows(); }
 
-  void splashShouldBeFixedCentredAndWithoutTitleBar() {
+  void splashShouldBeASplashWindowOfFixedSizeCentred() {
     FrmInicio splash;
     splash.show();
-    QVERIFY(!(splash.windowFlags() & Qt::WindowTitleHint));
-    QVERIFY(!(splash.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(splash.windowFlags() & Qt::FramelessWindowHint));  // it keeps a thin border
+    QVERIFY(splash.windowFlags().testFlag(Qt::SplashScreen));
+    QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));  // its border is its own
     QVERIFY(splash.windowTitle().isEmpty());
     QCOMPARE(splash.minimumSize(), splash.maximumSize());
     QCOMPARE(splash.scaleWidth(), 7815);
     QCOMPARE(splash.scaleHeight(), 4455);
     QVERIFY(centredOnScreen(splash));
     QCOMPARE(splash.backColor(), (toolkit::Rgb{195, 195, 195}));
+  }
+
+  // Also run on a screen of 1024 x 768 scaled by 2, where the design is wider than the screen.
+  void splashShouldLieWithinTheWorkAreaItsXAndLineAtItsEdges() {
+    FrmInicio splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    const QRect area = splash.screen()->availableGeometry();
+    QVERIFY2(area.contains(splash.frameGeometry()), "the splash runs off the screen");
+    auto& esc = control<toolkit::Label>(splash, "lblEsc");
+    QCOMPARE(esc.geometry().right(), splash.rect().right());
+    QCOMPARE(control<toolkit::Label>(splash, "lblName").geometry().width(), splash.rect().width());
+    QCOMPARE(control<toolkit::Line>(splash, "lnGo").y1(), splash.scaleHeight() - 35);
+  }
+
+  void escapeShouldEndTheProgramAsTheXDoes() {
+    CountedEnds ends;
+    FrmInicio splash;
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowActive(&splash));
+    timer1(splash).stop();
+    QTest::keyClick(splash.windowHandle(), Qt::Key_Escape);
+    QCOMPARE(ends.count, 1);
+    QVERIFY(editorWindows().empty());
   }
 
   void timerShouldRunEvery10msFromCreation() {
