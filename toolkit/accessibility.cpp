@@ -6,15 +6,15 @@
 #include <array>
 #include <span>
 #include <utility>
-#include <vector>
 
-#include "toolkit/form.h"
 #include "toolkit/label.h"
 #include "toolkit/line.h"
 #include "toolkit/panel.h"
 
 namespace tallybird::toolkit {
 namespace {
+
+constexpr const char* kReadingOrder = "readingOrder";  // the window's property that holds it
 
 struct GestureAction {
   Gesture gesture;
@@ -185,16 +185,17 @@ class PanelAccessible : public ContainerAccessible {
   }
 };
 
-// A window, read as a frame: the controls it names in its reading order first, in that order.
+// A window, read as a frame: the controls of its reading order first, in that order.
 class FormAccessible : public ContainerAccessible {
  public:
-  explicit FormAccessible(Form* form) : ContainerAccessible(form, QAccessible::Window) {}
+  explicit FormAccessible(QWidget* form) : ContainerAccessible(form, QAccessible::Window) {}
 
  protected:
   void order(QList<QAccessibleInterface*>& children) const override {
-    const std::vector<const QWidget*>& first = static_cast<const Form*>(widget())->readingOrder();
+    const QObjectList first = widget()->property(kReadingOrder).value<QObjectList>();
     const auto rank = [&first](const QAccessibleInterface* child) {
-      return std::find(first.begin(), first.end(), child->object()) - first.begin();
+      const qsizetype at = first.indexOf(child->object());
+      return at < 0 ? first.size() : at;
     };
     std::stable_sort(children.begin(), children.end(),
                      [&rank](auto* a, auto* b) { return rank(a) < rank(b); });
@@ -208,14 +209,21 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
   if (className == QLatin1String(Panel::staticMetaObject.className())) {
     return new PanelAccessible(static_cast<Panel*>(object));
   }
-  // Every window of the program is a form or made from one.
-  if (auto* form = qobject_cast<Form*>(object); form != nullptr && form->isWindow()) {
-    return new FormAccessible(form);
+  // Every window of the program is a form (whose class is named here, as the form's own
+  // code uses this file).
+  if (className == QLatin1String("tallybird::toolkit::Form")) {
+    return new FormAccessible(static_cast<QWidget*>(object));
   }
   return nullptr;
 }
 
 }  // namespace
+
+void setReadingOrder(QWidget& window, std::initializer_list<QWidget*> first) {
+  QObjectList order;
+  for (QWidget* control : first) order << control;
+  window.setProperty(kReadingOrder, QVariant::fromValue(order));
+}
 
 void installAccessibility() {
   [[maybe_unused]] static const bool installed = [] {

@@ -6,8 +6,6 @@
 #include <QWidget>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "toolkit/rgb.h"
 
@@ -64,10 +62,6 @@ class Form : public QWidget {
   // centred again once it is known, unless the window is placed before that.
   void centreOnScreen();
 
-  // Screen readers read the controls in `first` before the window's others, in this order.
-  void setReadingOrder(std::vector<const QWidget*> first) { readingOrder_ = std::move(first); }
-  const std::vector<const QWidget*>& readingOrder() const { return readingOrder_; }
-
  signals:
   // The client size changed, the window was first shown, or it was restored from minimised.
   void resized();
@@ -83,7 +77,6 @@ class Form : public QWidget {
   void centreOnceFramed();
 
   bool centreWhenFramed_ = false;
-  std::vector<const QWidget*> readingOrder_;
   std::u16string caption_;
   Rgb back_{240, 240, 240};
 };

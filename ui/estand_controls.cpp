@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "toolkit/accessibility.h"
 #include "ui/design.h"
 
 namespace tallybird::ui {
@@ -41,7 +42,7 @@ void EstandControls::designTopLevel() {
   stackTopFirst({&frmeTools, &frmeHelp, &frmeTexto, &frmeTCont, &frmeTabs});
   // Screen readers read the window as the eye does: the toolbar over the bar, the counters,
   // the tabs, the page, then the help beside it.
-  form.setReadingOrder({&frmeTools, &frmeTCont, &frmeTabs, &frmeTexto, &frmeHelp});
+  toolkit::setReadingOrder(form, {&frmeTools, &frmeTCont, &frmeTabs, &frmeTexto, &frmeHelp});
 }
 
 void EstandControls::designWritingArea() {
