@@ -82,7 +82,7 @@ ReadError readContent(std::string_view bytes, TextBuilder& out) {
   }
   if (xml.hasError()) return ReadError::Damaged;
   if (!found) return ReadError::NotADocument;
-  if (!notes.blank()) out.text(notes.take());
+  out.text(notes.take());
   return ReadError::None;
 }
 

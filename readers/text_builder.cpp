@@ -24,8 +24,6 @@ void TextBuilder::put(QStringView chars) {
   text_.append(reinterpret_cast<const char16_t*>(chars.utf16()), n);
   full_ = n < static_cast<std::size_t>(chars.size()) || text_.size() == kMaxTextUnits;
   lineEmpty_ = text_.empty() || text_.back() == u'\n';
-  visible_ =
-      visible_ || std::any_of(chars.begin(), chars.end(), [](QChar c) { return !c.isSpace(); });
 }
 
 void TextBuilder::text(QStringView chars) { put(chars); }
@@ -76,7 +74,6 @@ void TextBuilder::endBlock() {
 std::u16string TextBuilder::take() {
   lineEmpty_ = true;
   pendingSpace_ = false;
-  visible_ = false;
   full_ = false;
   return std::exchange(text_, {});
 }

@@ -28,8 +28,6 @@ class TextBuilder {
   void endBlock();
   // Whether kMaxTextUnits are reached, so that the rest cannot be kept.
   [[nodiscard]] bool full() const { return full_; }
-  // Whether nothing but white space was added.
-  [[nodiscard]] bool blank() const { return !visible_; }
   // The text built so far; the builder starts again empty.
   [[nodiscard]] std::u16string take();
 
@@ -39,7 +37,6 @@ class TextBuilder {
   std::u16string text_;
   bool lineEmpty_ = true;
   bool pendingSpace_ = false;  // a collapsed space, written before the next text on the line
-  bool visible_ = false;
   bool full_ = false;
 };
 
