@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "contar/documents.h"
+#include "contar/texts.h"
 
 namespace tallybird::contar {
 namespace {
@@ -19,6 +20,7 @@ namespace {
 // One regular file's share of the work.
 struct FilePlan {
   InputKind kind;
+  readers::Format format = readers::Format::Text;
   std::uint64_t firstPiece = 0;  // index in the run's pieces
   std::uint64_t pieces = 0;
   std::unique_ptr<std::latch> done;  // counted down by each piece
@@ -29,9 +31,8 @@ struct PieceJob {
   std::uint64_t index;  // within the file
 };
 
-InputResult resultOf(const PieceCounts* pieces, std::uint64_t count, const UnitClasses& classes,
-                     const std::string& name) {
-  InputResult result{.format = formatFound(name)};
+InputResult resultOf(const PieceCounts* pieces, std::uint64_t count, const UnitClasses& classes) {
+  InputResult result{.format = texts::kPlainText};
   ByteCounts whole;
   for (std::uint64_t i = 0; i < count; ++i) {
     if (pieces[i].problem != Problem::None) {
@@ -42,6 +43,28 @@ InputResult resultOf(const PieceCounts* pieces, std::uint64_t count, const UnitC
   }
   result.encoding = pieces[0].rule.decide();
   result.counts = fileCounts(whole, result.encoding, classes);
+  return result;
+}
+
+// The counts of the text the reader of the document `name` gives: UTF-8, whose paragraphs end
+// with LF, counted as a text file of it would be. A package of no kind the readers know is
+// counted as text.
+InputResult documentResult(const std::string& name, readers::Format format,
+                           const UnitClasses& classes, Buffer& buffer) {
+  const DocumentText document = documentText(name, format);
+  if (document.notADocument) {
+    const PieceCounts whole = countStream(name, classes, buffer);
+    return resultOf(&whole, 1, classes);
+  }
+  InputResult result{.format = document.format};
+  if (!document.text) {
+    result.problem = Problem::Document;
+    result.error = document.error;
+    return result;
+  }
+  ByteTally tally(classes);
+  tally.feed(*document.text);
+  result.counts = fileCounts(tally.finish(), Encoding::Utf8, classes);
   return result;
 }
 
@@ -71,6 +94,8 @@ void countInputs(const std::vector<std::string>& names, const UnitClasses& class
     FilePlan& plan = plans[f];
     plan.kind = inspect(names[f]);
     if (plan.kind.problem != Problem::None || plan.kind.stream) continue;
+    plan.format = formatOf(names[f]);
+    if (readers::isDocument(plan.format)) continue;
     plan.firstPiece = jobs.size();
     plan.pieces = pieceCount(plan.kind.size);
     plan.done = std::make_unique<std::latch>(static_cast<std::ptrdiff_t>(plan.pieces));
@@ -101,10 +126,12 @@ void countInputs(const std::vector<std::string>& names, const UnitClasses& class
       take(f, {.problem = plan.kind.problem, .format = {}});
     } else if (plan.kind.stream) {
       const PieceCounts stream = countStream(names[f], classes, buffer);
-      take(f, resultOf(&stream, 1, classes, names[f]));
+      take(f, resultOf(&stream, 1, classes));
+    } else if (readers::isDocument(plan.format)) {
+      take(f, documentResult(names[f], plan.format, classes, buffer));
     } else {
       plan.done->wait();
-      take(f, resultOf(&pieces[plan.firstPiece], plan.pieces, classes, names[f]));
+      take(f, resultOf(&pieces[plan.firstPiece], plan.pieces, classes));
     }
   }
 }

@@ -18,6 +18,7 @@ struct InputResult {
   Encoding encoding = Encoding::Utf8;
   TallyCounts counts{};
   std::string_view format;  // the format found, as the outputs name it
+  std::string error{};      // why a document has no counts (Problem::Document)
 };
 
 // The threads to count on: TALLYBIRD_THREADS when it is set to a number from 1 on, otherwise
@@ -25,7 +26,8 @@ struct InputResult {
 [[nodiscard]] unsigned countThreads();
 
 // Counts the inputs `names` on `threads` threads (1: all on the calling one) and calls `take`
-// for each, in order, on the calling thread.
+// for each, in order, on the calling thread. A document is counted by the text its reader
+// gives, as its drop reads it.
 void countInputs(const std::vector<std::string>& names, const UnitClasses& classes,
                  unsigned threads,
                  const std::function<void(std::size_t index, const InputResult& result)>& take);

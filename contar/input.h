@@ -13,8 +13,8 @@
 
 namespace tallybird::contar {
 
-// Why an input has no counts.
-enum class Problem { None, Unreadable, NotAFile, TooLarge };
+// Why an input has no counts; Document: a document whose text cannot be read, which says why.
+enum class Problem { None, Unreadable, NotAFile, TooLarge, Document };
 
 // Bytes read at a time; each thread keeps one buffer of this size.
 inline constexpr std::size_t kReadSize = std::size_t{256} * 1024;

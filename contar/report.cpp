@@ -155,13 +155,20 @@ Report::Report(Format format, std::size_t files) : format_(format), files_(files
 
 void Report::add(std::string_view name, const InputResult& result) {
   const bool counted = result.problem == Problem::None;
+  const bool document = result.problem == Problem::Document;
+  // A document says itself why it cannot be read.
+  const std::string_view problem =
+      document ? std::string_view(result.error) : problemShortText(result.problem);
   if (!counted) {
     anyProblem_ = true;
-    std::fputs(say(problemText(result.problem), shownName(name)).c_str(), stderr);
+    std::string said =
+        say(document ? texts::kUnreadableDocument : problemText(result.problem), shownName(name));
+    if (document) said.replace(said.find("%2"), 2, result.error);
+    std::fputs(said.c_str(), stderr);
   } else {
     for (int k = 0; k < kCountKinds; ++k) total_[k] += result.counts[k];
   }
-  const std::string_view format = counted ? result.format : std::string_view();
+  const std::string_view format = counted || document ? result.format : std::string_view();
   switch (format_) {
     case Format::Tsv:
       if (counted) write(tsvRow(result.counts, shownName(name)));
@@ -169,7 +176,7 @@ void Report::add(std::string_view name, const InputResult& result) {
     case Format::Csv:
       write(csvField(name) + ',' + std::string(format) +
             (counted ? csvCounts(result.counts) + ',' : std::string(kCountKinds + 1, ',') + ',') +
-            (counted ? std::string() : csvField(problemShortText(result.problem))) + '\n');
+            (counted ? std::string() : csvField(problem)) + '\n');
       break;
     case Format::Json: {
       std::string object = added_ == 0 ? "\n  {" : ",\n  {";
@@ -177,7 +184,8 @@ void Report::add(std::string_view name, const InputResult& result) {
       if (counted) {
         object += ", \"formato\": " + jsonString(format) + jsonCounts(result.counts);
       } else {
-        object += ", \"error\": " + jsonString(problemShortText(result.problem));
+        if (document) object += ", \"formato\": " + jsonString(format);
+        object += ", \"error\": " + jsonString(problem);
       }
       write(object + '}');
       break;

@@ -13,6 +13,8 @@ inline constexpr const char* kNotAFile = QT_TRANSLATE_NOOP(
     "tallybird", "tallybird: «%1» no es un archivo ni una tubería; no se cuenta.\n");
 inline constexpr const char* kTooLarge = QT_TRANSLATE_NOOP(
     "tallybird", "tallybird: «%1» no dice su tamaño y da más de 64 MiB; no se cuenta.\n");
+inline constexpr const char* kUnreadableDocument =
+    QT_TRANSLATE_NOOP("tallybird", "tallybird: «%1»: %2\n");
 inline constexpr const char* kWriteFailed =
     QT_TRANSLATE_NOOP("tallybird", "tallybird: no se puede escribir en la salida estándar.\n");
 inline constexpr const char* kUnknownOption =
@@ -32,6 +34,9 @@ inline constexpr const char* kNotAFileShort =
     QT_TRANSLATE_NOOP("tallybird", "no es un archivo ni una tubería");
 inline constexpr const char* kTooLargeShort =
     QT_TRANSLATE_NOOP("tallybird", "no dice su tamaño y da más de 64 MiB");
+
+inline constexpr const char* kNoDocumentsModule =
+    QT_TRANSLATE_NOOP("tallybird", "no se encuentra el lector de documentos");
 
 // The name of the last row of the outputs, and of the plain text format.
 inline constexpr const char* kTotal = QT_TRANSLATE_NOOP("tallybird", "total");

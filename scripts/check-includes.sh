@@ -4,8 +4,8 @@
 #  - a library includes only itself and the libraries below it (no include runs upward or
 #    sideways): core and the toolkit nothing else, the readers core, editing core and the
 #    toolkit, files those and the readers, ui all five, the editor program ui and the toolkit,
-#    the terminal counter (contar) the core alone; only tests, benchmarks and fuzz targets
-#    include the test support;
+#    the terminal counter (contar) the core and the readers' standard C++ sniffer alone; only
+#    tests, benchmarks and fuzz targets include the test support;
 #  - no test includes another folder's tests (shared test helpers live in test_support/);
 #  - within each folder no unit (a header and its source of the same name) uses itself again
 #    through the others.
@@ -21,7 +21,7 @@ declare -A allowed=(
   [files]="core toolkit readers files"
   [ui]="core toolkit readers editing files ui"
   [main.cpp]="ui toolkit"
-  [contar]="core contar"
+  [contar]="core readers contar"
 )
 libraries=" core toolkit readers editing files ui contar test_support bench fuzz "
 
