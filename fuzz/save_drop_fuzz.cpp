@@ -60,31 +60,33 @@ char windows1252(char32_t c) {
   return out;
 }
 
-// `text` character by character in Windows-1252; a surrogate pair is one character, a lone
-// surrogate none that the code page holds.
-std::string referenceEncoding(std::u16string_view text) {
-  std::string bytes;
+// The characters of `text`: a surrogate pair as the one beyond U+FFFF it stands for.
+std::u32string charactersOf(std::u16string_view text) {
+  std::u32string chars;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i];
-    const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() &&
-                      text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-    if (pair) ++i;
-    const bool surrogate = unit >= 0xD800 && unit <= 0xDFFF;
-    bytes += surrogate ? '?' : windows1252(unit);
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      chars += static_cast<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (text[++i] - 0xDC00));
+    } else {
+      chars += unit;
+    }
   }
+  return chars;
+}
+
+// One Windows-1252 byte a character.
+std::string referenceEncoding(const std::u32string& chars) {
+  std::string bytes;
+  for (char32_t c : chars) bytes += windows1252(c);
   return bytes;
 }
 
-// `text` as the code page holds it: what it lacks as "?", a surrogate pair as one.
-std::u16string asTheCodePageHoldsIt(std::u16string_view text) {
+// The characters as the code page holds them, from their bytes: each it lacks as "?".
+std::u16string asTheCodePageHoldsIt(const std::u32string& chars, std::string_view bytes) {
   std::u16string held;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t unit = text[i];
-    const bool pair = unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() &&
-                      text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-    if (pair) ++i;
-    const bool lacked = pair || (unit >= 0xD800 && unit <= 0xDFFF) || windows1252(unit) == '?';
-    held += lacked && unit != u'?' ? u'?' : unit;
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    held += bytes[i] == '?' ? u'?' : static_cast<char16_t>(chars[i]);
   }
   return held;
 }
@@ -126,7 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QFile saved(folder.file("Pagina.txt"));
   require(saved.open(QIODevice::ReadOnly), "the saved page cannot be read");
   const QByteArray bytes = saved.readAll();
-  const std::string expected = referenceEncoding(page) + "\r\n";
+  const std::u32string chars = charactersOf(page);
+  const std::string encoded = referenceEncoding(chars);
+  const std::string expected = encoded + "\r\n";
   require(bytes == QByteArray::fromStdString(expected),
           "the saved file is not the page in Windows-1252 then CR LF");
 
@@ -138,7 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<std::u16string> back =
       tallybird::files::readDroppedFiles({folder.file("Pagina.txt")}, keep);
   require(back.has_value(), "the saved page cannot be dropped");
-  if (*back == startOf(withLineEnds(asTheCodePageHoldsIt(page) + u"\r\n"), keep)) return 0;
+  if (*back == startOf(withLineEnds(asTheCodePageHoldsIt(chars, encoded) + u"\r\n"), keep))
+    return 0;
   const bool multiByte =
       std::any_of(expected.begin(), expected.end(), [](char b) { return b & 0x80; });
   const bool ambiguous =
