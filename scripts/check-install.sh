@@ -5,7 +5,8 @@
 # prefix, and the .deb that `cpack --preset deb` makes, unpacked. In both trees the desktop
 # entry and the metainfo pass their validators and carry one application id with the icon, the
 # icon is there at every size, the program answers --version without a display (through the
-# editor in libexec) and counts a file with no Qt library loaded. The .deb's
+# editor in libexec) and counts a file with no Qt library loaded, and a page through the
+# documents module. The .deb's
 # control fields are checked, and it must hold the same files as the install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -63,6 +64,10 @@ check_tree() {
   answer=$(printf 'Hola mundo\n' | env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tallybird" --contar)
   [[ $answer == $'10\t9\t0\t1\t2\t1\t-' ]] || fail "--contar answered '$answer'"
   if ldd "$prefix/bin/tallybird" | grep -q Qt; then fail "$prefix/bin/tallybird links Qt"; fi
+  # A document is read by the documents module, which the program finds in the prefix.
+  printf '<!DOCTYPE html><title>t</title><p>Hola <b>mundo</b></p>' >"$work/hola.html"
+  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tallybird" --contar "$work/hola.html")
+  [[ $answer == $'10\t9\t0\t1\t2\t1\t'"$work/hola.html" ]] || fail "--contar read a page as '$answer'"
   echo "check-install: $prefix is complete ($id)"
 }
 
@@ -77,7 +82,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Section) == editors ]] || fail "Section is '$(field Section)'"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
 [[ $(field Description | wc -l) -ge 2 ]] || fail "the description has no long text"
-for dependency in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins libc6; do
+for dependency in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins libc6 libzip4 libpoppler-cpp0v5 \
+    libmd4c0 libxml2; do
   [[ $(field Depends) == *"$dependency"* ]] || fail "Depends lacks $dependency: $(field Depends)"
 done
 
