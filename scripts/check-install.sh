@@ -6,8 +6,8 @@
 # entry and the metainfo pass their validators and carry one application id with the icon, the
 # icon is there at every size, the program answers --version without a display (through the
 # editor in libexec) and counts a file with no Qt library loaded, and a page through the
-# documents module. The .deb's
-# control fields are checked, and it must hold the same files as the install.
+# documents module. The .deb's control fields are checked, lintian must find nothing in it at
+# any level, and it must hold the same files as the install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -55,7 +55,14 @@ check_tree() {
 
   zcat "$prefix/share/man/man1/tallybird.1.gz" | grep -q "^\.TH TALLYBIRD 1 .*\"Tallybird $version\"" ||
     fail "the man page does not name version $version"
-  grep -q '^MIT License' "$prefix/share/doc/tallybird/copyright" || fail "no licence"
+  local doc=$prefix/share/doc/tallybird
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$doc/copyright" || fail "the copyright file is not in Debian's machine-readable form"
+  grep -qx ' Permission is hereby granted, free of charge, to any person obtaining a copy' \
+    "$doc/copyright" || fail "the copyright file lacks the licence"
+  zcat "$doc/changelog.gz" | head -1 | grep -q "^tallybird ($version) " ||
+    fail "the changelog does not begin with version $version"
+  grep -q '^Actions=nueva-ventana;$' "${entries[0]}" || fail "the desktop entry has no new-window action"
 
   local answer
   answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/tallybird" --version)
@@ -82,10 +89,13 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [[ $(field Section) == editors ]] || fail "Section is '$(field Section)'"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
 [[ $(field Description | wc -l) -ge 2 ]] || fail "the description has no long text"
-for dependency in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins libc6 libzip4 libpoppler-cpp0v5 \
-    libmd4c0 libxml2; do
+for dependency in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n libc6 \
+    libzip4 libpoppler-cpp0v5 libmd4c0 libxml2; do
   [[ $(field Depends) == *"$dependency"* ]] || fail "Depends lacks $dependency: $(field Depends)"
 done
+
+lintian --pedantic --info --display-experimental --fail-on error,warning,info,pedantic,experimental "$deb" ||
+  fail "lintian finds fault with $deb"
 
 dpkg-deb --extract "$deb" "$work/root"
 check_tree "$work/root/usr"

@@ -31,9 +31,9 @@ packages=(
   clang-14 libclang-rt-14-dev
   # printing tests: a CUPS scheduler with a PDF printer, and pdftotext to read the PDF back
   cups printer-driver-cups-pdf poppler-utils
-  # the install checks and the .deb: validators of the desktop entry and the metainfo, and
-  # dpkg-shlibdeps
-  desktop-file-utils appstream dpkg-dev
+  # the install checks and the .deb: validators of the desktop entry and the metainfo,
+  # dpkg-shlibdeps, and lintian, which checks the .deb as Debian checks its own packages
+  desktop-file-utils appstream dpkg-dev lintian
 )
 
 missing=()
