@@ -94,7 +94,7 @@ for dependency in libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins qt6-transla
   [[ $(field Depends) == *"$dependency"* ]] || fail "Depends lacks $dependency: $(field Depends)"
 done
 
-lintian --pedantic --info --display-experimental --fail-on error,warning,info,pedantic,experimental "$deb" ||
+lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic,experimental "$deb" ||
   fail "lintian finds fault with $deb"
 
 dpkg-deb --extract "$deb" "$work/root"
