@@ -5,9 +5,10 @@
 # prefix, and the .deb that `cpack --preset deb` makes, unpacked. In both trees the desktop
 # entry and the metainfo pass their validators and carry one application id with the icon, the
 # icon is there at every size, the program answers --version without a display (through the
-# editor in libexec) and counts a file with no Qt library loaded, and a page through the
-# documents module. The .deb's control fields are checked, lintian must find nothing in it at
-# any level, and it must hold the same files as the install.
+# editor in libexec), says in one line that the window needs one, and counts a file with no Qt
+# library loaded, and a page through the documents module. The .deb's control fields are
+# checked, lintian must find nothing in it at any level, and it must hold the same files as the
+# install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -68,6 +69,12 @@ check_tree() {
   answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/tallybird" --version)
   [[ $answer == "Tallybird $version" ]] || fail "--version answered '$answer'"
   [[ -x $prefix/libexec/tallybird/tallybird-editor ]] || fail "no editor in $prefix/libexec/tallybird"
+  # Without a display the editor says so in one line and ends with status 1, not Qt's abort.
+  local status=0
+  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/tallybird" 2>&1) ||
+    status=$?
+  [[ $status == 1 && $answer == "tallybird: Tallybird necesita un escritorio gráfico"* &&
+    $answer != *$'\n'* ]] || fail "without a display the editor ended with $status: '$answer'"
   answer=$(printf 'Hola mundo\n' | env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/tallybird" --contar)
   [[ $answer == $'10\t9\t0\t1\t2\t1\t-' ]] || fail "--contar answered '$answer'"
   if ldd "$prefix/bin/tallybird" | grep -q Qt; then fail "$prefix/bin/tallybird links Qt"; fi
