@@ -11,6 +11,9 @@
 #include <climits>
 #include <memory>
 
+#include "readers/format_sniff.h"
+#include "readers/plain_text.h"
+
 namespace tallybird::readers {
 namespace {
 
@@ -100,7 +103,18 @@ void readHtml(std::string_view html, TextBuilder& out) {
   sax.characters = characters;
   sax.ignorableWhitespace = characters;
   sax.cdataBlock = characters;  // the text of script and style, hidden anyway
-  const bool utf8 = QByteArrayView(html.data(), static_cast<qsizetype>(html.size())).isValidUtf8();
+  bool utf8 = QByteArrayView(html.data(), static_cast<qsizetype>(html.size())).isValidUtf8();
+  // A page that is no UTF-8 and names no charset is Windows-1252, as browsers take it and as
+  // a text file of it reads.
+  QByteArray recoded;
+  if (!utf8 && !QByteArrayView(html.data(), static_cast<qsizetype>(std::min(html.size(), kSniffBytes)))
+                     .toByteArray()
+                     .toLower()
+                     .contains("charset")) {
+    recoded = decodeText(html).toUtf8();
+    html = std::string_view(recoded.constData(), static_cast<std::size_t>(recoded.size()));
+    utf8 = true;
+  }
   std::unique_ptr<htmlParserCtxt, FreeParser> parser(htmlCreatePushParserCtxt(
       &sax, nullptr, nullptr, 0, nullptr, utf8 ? XML_CHAR_ENCODING_UTF8 : XML_CHAR_ENCODING_NONE));
   if (!parser) return;

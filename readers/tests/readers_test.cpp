@@ -152,6 +152,7 @@ TEST(HtmlReader, ReadsWhatABrowserShows) {
           {"cells and items one a line",
            "<table><tr><td>uno</td><td>dos</td></tr></table><ul><li>tres</li><li>cuatro</li></ul>",
            u"uno\ndos\ntres\ncuatro\n"},
+          {"no charset: Windows-1252", "<p>caf\xE9 \x80</p>", u"café €\n"},
           {"the page's charset", "<meta charset=\"windows-1252\"><p>caf\xE9 \x93x\x94</p>",
            u"café “x”\n"},
       },
