@@ -48,23 +48,32 @@ constexpr std::size_t kPageBeforeTurn = tallybird::kPageLimit - kKeysPerTurn - 1
 constexpr int kQuietMs = 8;        // ms without a timer of ours after a key: its paint is done
 constexpr int kGiveUpMs = 10'000;  // ms, for a key or a focus that never arrives
 
-// Handles events until `done`, waiting for them in between.
+// Handles events until `done`, waiting for them in between. A timer made once wakes the waits
+// now and then, so that each ends even when nothing comes; timers made per key would be timed.
 template <class Done>
 void handleUntil(Done&& done, const char* what) {
+  [[maybe_unused]] static QTimer* const wake = [] {
+    auto* timer = new QTimer;  // kept for the whole run, as the application is
+    timer->start(100);
+    return timer;
+  }();
   const QDeadlineTimer deadline(kGiveUpMs);
-  QTimer wake;  // so that a wait for events always ends
-  wake.start(100);
   while (!done()) {
     if (deadline.hasExpired()) throw std::runtime_error(what);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
 
-// Handles events for `ms`, as the event loop does while the user does nothing.
-void handleFor(int ms) {
-  bool over = false;
-  QTimer::singleShot(ms, [&over] { over = true; });
-  handleUntil([&over] { return over; }, "a timer that never ticked");
+// Handles events for kQuietMs, as the event loop does while the user does nothing.
+void handleQuietly() {
+  static QTimer* const quiet = [] {
+    auto* timer = new QTimer;
+    timer->setSingleShot(true);
+    timer->setInterval(kQuietMs);
+    return timer;
+  }();
+  quiet->start();
+  handleUntil([] { return !quiet->isActive(); }, "a timer that never ticked");
 }
 
 // One side of the comparison: a window with a text box that is typed into.
@@ -93,7 +102,7 @@ Turn typeTurn(Typist& typist, Subject& subject, const std::u16string& page) {
   const QPoint rest = subject.box.mapToGlobal(subject.box.rect().center());
   typist.pointTo(rest.x(), rest.y());
   handleUntil([&] { return !subject.pending(); }, "a recount that never ticked");
-  handleFor(kQuietMs);
+  handleQuietly();
 
   Turn turn;
   for (int key = 0; key < kKeysPerTurn; ++key) {
@@ -105,7 +114,7 @@ Turn typeTurn(Typist& typist, Subject& subject, const std::u16string& page) {
     handleUntil(
         [&] { return subject.box.document()->characterCount() > before && !subject.pending(); },
         "a key that never arrived");
-    handleFor(kQuietMs);
+    handleQuietly();
     turn.seconds += threadSeconds() - start;
     turn.requests += markRequest() - first - 1;
     turn.roundTrips += roundTrips() - trips;
