@@ -2,8 +2,9 @@
 // Counting a text file straight from its bytes, in one pass and in chunks of any size: the six
 // counts of the text its drop gives (read as UTF-8 or as Windows-1252, a byte order mark left
 // out, every line end as CR LF but the file's last), under both readings at once, so that the
-// encoding rule can pick one at the end. A file may also be counted in pieces, each on its own,
-// whose counts add up in order.
+// encoding rule can pick one at the end (a file that starts with the mark is only ever UTF-8:
+// its Windows-1252 counts leave the mark out too). A file may also be counted in pieces, each
+// on its own, whose counts add up in order.
 #pragma once
 
 #include <array>

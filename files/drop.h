@@ -21,8 +21,8 @@ struct DropRead {
 // The text of the dropped files at `paths`, in order, joined with nothing between them: each
 // file's lines (ended by CR LF, CR or LF) joined by CR LF, without a final line end. A file
 // that is a document (readers/) gives the text its reader reads, its paragraphs as lines. Each file
-// is read as UTF-8 or as Windows-1252 by the rule of EncodingRule (drop_text.h), decided from
-// the part of it that is read. Only the first `keep` characters are kept, and of each file
+// is read as UTF-8 or as Windows-1252 by the rule of core/encoding_rule.h, from its first
+// 64 KiB. Only the first `keep` characters are kept, and of each file
 // only what they can still take is read; a read that would wait ends that file. Nothing when
 // a path is not a regular file or a file cannot be read.
 [[nodiscard]] DropRead readDrop(const QStringList& paths, std::size_t keep);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The text a drop gathers from its files: which encoding a file is read in, its decoding, and
-// its lines joined. Each part takes a file's bytes in chunks of any size and gives the same
-// result as for the whole file at once.
+// The text a drop gathers from its files: its decoding in the encoding the rule of
+// core/encoding_rule.h gives, and its lines joined. Each part takes a file's bytes in chunks of any
+// size and gives the same result as for the whole file at once.
 #pragma once
 
 #include <QStringDecoder>
@@ -10,9 +10,11 @@
 #include <string_view>
 #include <utility>
 
+#include "core/encoding_rule.h"
+
 namespace tallybird::files {
 
-enum class Encoding { Utf8, Windows1252 };
+using Encoding = tallybird::Encoding;
 
 // Joins the characters of the dropped files: every line end (CR LF, CR or LF) becomes CR LF,
 // except the one that ends a file. Keeps only the first `keep` characters of that text.
@@ -61,29 +63,16 @@ class Utf8Joiner {
   std::string rest_;
 };
 
-// Decides the encoding of one file from its bytes, fed in chunks from its start.
-class EncodingRule {
+// How many characters (16-bit units) the UTF-8 reading of a file's bytes, fed in chunks from
+// its start, gives; a sequence the last chunk leaves cut is not counted yet.
+class Utf8Length {
  public:
-  EncodingRule();
   void feed(std::string_view chunk);
-  // The encoding of the bytes fed so far, taken as the whole file when `whole`, otherwise as
-  // the start of a file whose rest is not read.
-  Encoding decide(bool whole) const;
-  // How many characters (16-bit units) the UTF-8 reading of the bytes fed so far gives; it
-  // stops counting once they are Windows-1252 whatever follows.
-  std::size_t utf8Chars() const { return utf8Chars_; }
+  [[nodiscard]] std::size_t units() const { return units_; }
 
  private:
-  bool startsWithByteOrderMark() const;
-  void feedValid(std::string_view bytes);
-
-  std::string head_;  // the first three bytes
-  std::string tail_;  // the last two bytes
-  Utf8Joiner joiner_;
-  QStringDecoder utf8_;
-  std::size_t utf8Chars_ = 0;
-  bool valid_ = true;                // no invalid UTF-8 so far
-  bool outsideWindows1252_ = false;  // a character up to U+07FF that Windows-1252 lacks
+  std::string cut_;
+  std::size_t units_ = 0;
 };
 
 // Decodes the bytes of one file, fed in chunks, into a DropText. In UTF-8 a byte order mark

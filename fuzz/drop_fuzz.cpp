@@ -5,12 +5,13 @@
 //  - every line end (CR LF, CR or LF) becomes CR LF, except the one that ends a file, which goes;
 //  - the files join with nothing between them, and exactly the first `keep` characters of that
 //    text are kept, never more;
-//  - the start of a file is judged as partial reads need: once it reads as Windows-1252 the
-//    whole file does, and while it is valid UTF-8 the rule counts the units of its complete
-//    characters.
+//  - the start of a file is judged as partial reads need: once the rule says its encoding is
+//    decided it stays so, and while the bytes are valid UTF-8 their length in units is that of
+//    their complete characters.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,11 @@
 
 namespace {
 
+using tallybird::EncodingRule;
 using tallybird::files::DropText;
 using tallybird::files::Encoding;
-using tallybird::files::EncodingRule;
 using tallybird::files::FileDecoder;
+using tallybird::files::Utf8Length;
 using namespace tallybird::fuzzing;
 
 constexpr std::size_t kMaxFiles = 3;
@@ -49,30 +51,30 @@ class Chunks {
   std::size_t next_ = 0;
 };
 
-// Feeds `bytes` to a rule in chunks and checks its judgement of every start; the encoding of
-// the whole file.
+// Feeds `bytes` to a rule and a length in chunks and checks their judgement of every start;
+// the encoding of the whole file.
 Encoding judge(std::string_view bytes, Chunks& chunks) {
   EncodingRule rule;
-  // Stateful: it holds back a sequence cut at a chunk's end, as the rule's count must.
+  Utf8Length length;
+  // Stateful: it holds back a sequence cut at a chunk's end, as the length must.
   QStringDecoder complete(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
   std::size_t completeUnits = 0;
-  bool startWasWindows1252 = false;
+  std::optional<Encoding> decided;
   chunks.feed(bytes, [&](std::string_view chunk) {
     rule.feed(chunk);
+    length.feed(chunk);
     completeUnits += static_cast<std::size_t>(QString(complete.decode(bytesView(chunk))).size());
-    if (rule.decide(false) == Encoding::Windows1252) {
-      startWasWindows1252 = true;
-      return;
+    if (decided) {
+      require(rule.decide() == *decided, "a decided encoding changes as the file goes on");
+    } else if (rule.decided()) {
+      decided = rule.decide();
     }
-    require(!startWasWindows1252, "a start read as Windows-1252 reads as UTF-8 when it goes on");
     if (!complete.hasError()) {
-      require(rule.utf8Chars() == completeUnits, "the rule miscounts the UTF-8 characters");
+      require(length.units() == completeUnits, "the length miscounts the UTF-8 characters");
     }
   });
-  const Encoding whole = rule.decide(true);
+  const Encoding whole = rule.decide();
   require(whole == encodingOfWhole(bytes), "the rule judges the whole file wrongly");
-  require(!startWasWindows1252 || whole == Encoding::Windows1252,
-          "a start read as Windows-1252 though the whole file is UTF-8");
   return whole;
 }
 

@@ -28,9 +28,17 @@ inline bool outsideWindows1252(const QString& chars) {
   });
 }
 
-// The encoding rule, applied to a whole file.
+// The encoding rule, applied to a whole file: its first 64 KiB are valid when some start of the
+// file from 64 KiB to three bytes more is, which holds the character across the edge whole.
 inline files::Encoding encodingOfWhole(std::string_view bytes) {
   if (bytes.starts_with(kByteOrderMark)) return files::Encoding::Utf8;
+  if (bytes.size() > kEncodingWindow) {
+    for (std::size_t end = kEncodingWindow; end <= std::min(bytes.size(), kEncodingWindow + 3);
+         ++end) {
+      if (bytesView(bytes.substr(0, end)).isValidUtf8()) return files::Encoding::Utf8;
+    }
+    return files::Encoding::Windows1252;
+  }
   if (!bytesView(bytes).isValidUtf8()) return files::Encoding::Windows1252;
   if (!bytes.ends_with("\r\n")) return files::Encoding::Utf8;
   return outsideWindows1252(QString::fromUtf8(bytesView(bytes))) ? files::Encoding::Windows1252

@@ -8,27 +8,15 @@
 #include "core/text_tally.h"
 
 #include "test_support/core.h"
+#include "test_support/count_cases.h"
 #include "test_support/count_definition.h"
 #include "test_support/seed.h"
 
 namespace tallybird {
 namespace {
 
+using testing::CountCase;
 using testing::FixedLocale;
-
-struct CountCase {
-  const char* name;
-  std::u16string text;
-  StatsRow row;
-};
-
-void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
-
-std::u16string repeat(std::u16string_view piece, int times) {
-  std::u16string s;
-  for (int i = 0; i < times; ++i) s.append(piece);
-  return s;
-}
 
 class CountTextShould : public ::testing::TestWithParam<CountCase> {};
 
@@ -38,31 +26,8 @@ TEST_P(CountTextShould, giveTheRowOfThePage) {
   EXPECT_EQ(countText(GetParam().text, locale), GetParam().row);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PageTable, CountTextShould,
-    ::testing::Values(
-        CountCase{"empty", u"", {0, 0, 0, 0, 0, 1}},
-        CountCase{"threeBlanks", u"   ", {3, 0, 0, 3, 0, 1}},
-        CountCase{"holaMundo", u"Hola mundo", {10, 9, 0, 1, 2, 1}},
-        CountCase{"threeBlanksBetween", u"hola   mundo", {12, 9, 0, 3, 2, 1}},
-        CountCase{"blanksAround", u"  hola mundo  ", {14, 9, 0, 5, 2, 1}},
-        CountCase{"lineBreakBetween", u"hola\r\nmundo", {11, 9, 0, 0, 2, 2}},
-        CountCase{"tabBetween", u"hola\tmundo", {10, 9, 0, 0, 1, 1}},
-        CountCase{"loneLineFeedBetween", u"hola\nmundo", {10, 9, 0, 0, 1, 1}},
-        CountCase{"lineBreakAfter", u"hola\r\n", {6, 4, 0, 0, 1, 2}},
-        CountCase{"lineBreakBefore", u"\r\nhola", {6, 4, 0, 0, 2, 2}},
-        CountCase{"lineBreakAlone", u"\r\n", {2, 0, 0, 0, 1, 2}},
-        CountCase{"commaJoins", u"a,b", {3, 2, 0, 0, 1, 1}},
-        CountCase{"commaAndBlank", u"a, b", {4, 2, 0, 1, 2, 1}},
-        CountCase{"spanishLine", u"Año 2024:\r\n¡Qué día!", {20, 7, 4, 2, 4, 2}},
-        CountCase{"accentsAreNoLetters", u"ÁÉÍÓÚÜ áéíóúü ñÑ", {16, 2, 0, 2, 3, 1}},
-        CountCase{"fiveThousandLineBreaks", repeat(u"\r\n", 5000), {10000, 0, 0, 0, 1, 5001}},
-        CountCase{"tenThousandLetters", repeat(u"x", 10000), {10000, 10000, 0, 0, 1, 1}},
-        CountCase{"loneCrIsALineButNoSeparator", u"uno\rdos", {7, 6, 0, 0, 1, 2}},
-        CountCase{"crBeforeLineBreak", u"a\r\r\nb", {5, 2, 0, 0, 2, 3}},
-        CountCase{"noBreakSpaceJoins", u"a\u00A0b", {3, 2, 0, 0, 1, 1}},
-        CountCase{"dotlessIUpperCasesToALetter", u"\u0131", {1, 1, 0, 0, 1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PageTable, CountTextShould, ::testing::ValuesIn(testing::pageCountCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CountTextShould, countWordsAsCuttingIntoItemsDoes) {
   const FixedLocale locale;

@@ -40,7 +40,7 @@ std::u16string gatherInChunks(const std::vector<std::string>& files, std::size_t
   for (const std::string& bytes : files) {
     EncodingRule rule;
     inChunks(bytes, chunkSize, [&](std::string_view c) { rule.feed(c); });
-    FileDecoder decoder(rule.decide(true), text);
+    FileDecoder decoder(rule.decide(), text);
     inChunks(bytes, chunkSize, [&](std::string_view c) { decoder.feed(c); });
     decoder.finish();
   }
@@ -147,28 +147,28 @@ INSTANTIATE_TEST_SUITE_P(
         GatherCase{"ByteOrderMarkWithCrLf", {"\xEF\xBB\xBF\xCE\xBA\r\n"}, u"\u03BA"}),
     [](const ::testing::TestParamInfo<GatherCase>& info) { return info.param.name; });
 
-TEST(EncodingRuleShould, decideTheStartOfAFileAsIfMoreFollowed) {
+TEST(Utf8LengthShould, countTheUnitsOfTheCharactersWholeSoFar) {
   struct Case {
     std::string bytes;
-    Encoding whole;
-    Encoding start;
-    std::size_t utf8Chars;
+    std::size_t units;
   };
   const std::vector<Case> cases = {
-      {"\xCE\xBA\r\n", Encoding::Windows1252, Encoding::Utf8, 3},
-      {"a\xC3", Encoding::Windows1252, Encoding::Utf8, 1},
-      {"ab\xF0\x9F\x98\x80", Encoding::Utf8, Encoding::Utf8, 4},
-      {"\xEF\xBB\xBF\xFF\xFF", Encoding::Utf8, Encoding::Utf8, 3},
-      // Counting stops where the bytes stop being UTF-8.
-      {"\xC3\xB1\xFF" + std::string(100, 'a'), Encoding::Windows1252, Encoding::Windows1252, 2},
+      {"\xCE\xBA\r\n", 3},
+      {"a\xC3", 1},  // the cut sequence is not counted yet
+      {"ab\xF0\x9F\x98\x80", 4},
+      {"\xEF\xBB\xBF\xFF\xFF", 3},
+      {"abcdefgh\xE2\x82\xAC", 9},
+      // A byte that starts no valid sequence is one U+FFFD.
+      {"\xC3\xB1\xFF\xE2\x82" + std::string(10, 'a'), 14},
   };
   for (const Case& c : cases) {
-    EncodingRule rule;
+    Utf8Length whole;
+    whole.feed(c.bytes);
+    EXPECT_EQ(whole.units(), c.units) << c.bytes;
+    Utf8Length bytewise;
     inChunks(
-        c.bytes, [] { return 1; }, [&](std::string_view b) { rule.feed(b); });
-    EXPECT_EQ(rule.decide(true), c.whole) << c.bytes;
-    EXPECT_EQ(rule.decide(false), c.start) << c.bytes;
-    EXPECT_EQ(rule.utf8Chars(), c.utf8Chars) << c.bytes;
+        c.bytes, [] { return 1; }, [&](std::string_view b) { bytewise.feed(b); });
+    EXPECT_EQ(bytewise.units(), c.units) << c.bytes;
   }
 }
 
@@ -219,20 +219,24 @@ TEST(EncodingRuleShould, judgeValidUtf8AsItsDecodingWould) {
     const bool windowsShaped = bytes.endsWith("\r\n") && !bytes.startsWith("\xEF\xBB\xBF");
 
     EncodingRule rule;
+    Utf8Length length;
     inChunks(
         bytes.toStdString(), [&] { return chunk(random); },
-        [&](std::string_view b) { rule.feed(b); });
-    ASSERT_EQ(rule.utf8Chars(), static_cast<std::size_t>(decoded.size())) << "round " << round;
-    ASSERT_EQ(rule.decide(true), windowsShaped && outside ? Encoding::Windows1252 : Encoding::Utf8)
+        [&](std::string_view b) {
+          rule.feed(b);
+          length.feed(b);
+        });
+    ASSERT_EQ(length.units(), static_cast<std::size_t>(decoded.size())) << "round " << round;
+    ASSERT_EQ(rule.decide(), windowsShaped && outside ? Encoding::Windows1252 : Encoding::Utf8)
         << "round " << round;
   }
 }
 
-TEST(GatherDropShould, letABadByteFarIntoTheFileDecideTheEncoding) {
-  const std::string bytes = "\xC3\xB1" + std::string(200000, 'a') + "\xFF";
-  const std::u16string text = gather({bytes});
-  ASSERT_EQ(text.size(), 200003u);
-  EXPECT_EQ(text.substr(0, 2), u"\u00C3\u00B1");
+TEST(GatherDropShould, letOnlyABadByteInTheFirst64KiBDecideTheEncoding) {
+  const std::string far = "\xC3\xB1" + std::string(200000, 'a') + "\xFF";
+  EXPECT_EQ(gather({far}), u"\u00F1" + std::u16string(200000, u'a') + u"\uFFFD");
+  const std::string near = "\xC3\xB1\xFF" + std::string(200000, 'a');
+  EXPECT_EQ(gather({near}).substr(0, 3), u"\u00C3\u00B1\u00FF");
 }
 
 TEST(GatherDropShould, keepExactlyTheStartOfTheWholeText) {
