@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
-// Counting a 100 MB file from a terminal: `tallybird --contar` beside `wc -mwl`, both run as
-// programs on the same file by turns, on prose in paragraphs (CR LF every 60 to 80 characters)
-// and on one long line. The counters give each program's wall time, its peak resident memory
-// and ours over wc's time.
+// `tallybird --contar` from a terminal, as whole programs run by turns with their output thrown
+// away, files in the page cache: beside `wc -mwl` and `cat` on 1 GiB of Spanish prose, beside a
+// loop that only sums the bytes (what reading the file costs at least), beside wc on 1,000
+// files of 100 KiB and on an empty file (the start-up), standard input through a pipe beside
+// the same file by name, and Windows-1252 and CR LF beside UTF-8 with LF. Each counter `ratio`
+// is ours over the reference; run with --benchmark_repetitions=5 for medians.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,18 +25,24 @@ extern char** environ;
 
 namespace {
 
-constexpr qint64 kFileBytes = qint64{100} << 20;  // bytes of each file
+namespace fs = std::filesystem;
+
+constexpr std::size_t kLargeBytes = std::size_t{1} << 30;
+constexpr std::size_t kMediumBytes = std::size_t{100} << 20;
+constexpr std::size_t kSmallBytes = std::size_t{100} << 10;
+constexpr int kSmallFiles = 1000;
 
 struct Run {
   double seconds = 0;
   long peakKiB = 0;  // the program's peak resident memory
 };
 
-// Runs `argv` with its output thrown away and the UTF-8 C locale, so that wc counts
-// characters, not bytes.
-Run runProgram(const std::vector<std::string>& argv) {
+// Runs `argv` (through the shell when `shell`), its output thrown away, in the UTF-8 C locale
+// so that wc counts characters, not bytes.
+Run runProgram(std::vector<std::string> argv, bool shell = false) {
+  if (shell) argv = {"/bin/sh", "-c", argv.front()};
   std::vector<char*> args;
-  for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+  for (std::string& arg : argv) args.push_back(arg.data());
   args.push_back(nullptr);
   std::vector<std::string> environment{"LC_ALL=C.UTF-8"};
   for (char** e = environ; *e != nullptr; ++e) {
@@ -42,7 +51,6 @@ Run runProgram(const std::vector<std::string>& argv) {
   std::vector<char*> env;
   for (std::string& e : environment) env.push_back(e.data());
   env.push_back(nullptr);
-
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -62,60 +70,179 @@ Run runProgram(const std::vector<std::string>& argv) {
   return run;
 }
 
-// Spanish prose in UTF-8, with CR LF after 60 to 80 characters or, when `paragraphs` is false,
-// as one line.
-QString proseFile(const QString& path, bool paragraphs) {
-  const QByteArray words = QStringLiteral(
-                               "la pequeña ciudad de Peñíscola escribió 1234 páginas, ¿no? "
-                               "Él dijo: «mañana será otro día» y salió ")
-                               .toUtf8();
-  QByteArray block;
-  int line = 0;
-  while (block.size() < (1 << 20)) {
-    for (const QByteArray& word : words.split(' ')) {
-      block += word + ' ';
-      line += static_cast<int>(word.size()) + 1;
-      if (paragraphs && line >= 60 + block.size() % 21) {
-        block += "\r\n";
-        line = 0;
-      }
+double count(const std::vector<std::string>& files) {
+  std::vector<std::string> argv{TALLYBIRD_PROGRAM, "--contar"};
+  argv.insert(argv.end(), files.begin(), files.end());
+  return runProgram(argv).seconds;
+}
+
+double wc(const std::vector<std::string>& files) {
+  std::vector<std::string> argv{"/usr/bin/wc", "-mwl"};
+  argv.insert(argv.end(), files.begin(), files.end());
+  return runProgram(argv).seconds;
+}
+
+// Spanish prose, paragraphs of 40 to 120 words ending with `lineEnd`, `bytes` long.
+std::string prose(std::size_t bytes, const std::string& lineEnd) {
+  static const std::vector<std::string> words = {
+      "el",      "la",       "de",       "que",     "señor",   "año",    "niño",
+      "corazón", "canción",  "más",      "también", "después", "día",    "qué",
+      "mañana",  "pequeña",  "ciudad",   "1234",    "dijo:",   "«hola»", "¿dónde?",
+      "¡ya!",    "escribió", "páginas,", "y",       "en",      "otro"};
+  std::mt19937 random(5);
+  std::string text;
+  text.reserve(bytes + 1024);
+  while (text.size() < bytes) {
+    const int n = 40 + static_cast<int>(random() % 81);
+    for (int i = 0; i < n; ++i) {
+      text += words[random() % words.size()];
+      text += i + 1 < n ? ' ' : '.';
+    }
+    text += lineEnd;
+  }
+  text.resize(bytes);
+  return text;
+}
+
+// `text` as Windows-1252: every two-byte sequence of Latin-1 becomes its one byte.
+std::string windows1252(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if ((b == 0xC2 || b == 0xC3) && i + 1 < text.size()) {
+      out += static_cast<char>(((b & 0x1F) << 6) | (static_cast<unsigned char>(text[++i]) & 0x3F));
+    } else {
+      out += text[i];
     }
   }
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return {};
-  for (qint64 written = 0; written < kFileBytes; written += block.size()) file.write(block);
-  return path;
+  return out;
 }
 
-const QString& fileOf(bool paragraphs) {
-  static QTemporaryDir dir;
-  static const QString withParagraphs = proseFile(QDir(dir.path()).filePath("p.txt"), true);
-  static const QString oneLine = proseFile(QDir(dir.path()).filePath("l.txt"), false);
-  return paragraphs ? withParagraphs : oneLine;
+// The files, made once in a folder of their own and read once into the page cache.
+struct Files {
+  fs::path folder;
+  std::string large, utf8, crLf, cp1252, empty;
+  std::vector<std::string> small;
+
+  Files() {
+    char name[] = "/tmp/tallybird-contar-bench-XXXXXX";
+    folder = ::mkdtemp(name);
+    large = write("prosa.txt", prose(kLargeBytes, "\n"));
+    const std::string medium = prose(kMediumBytes, "\n");
+    utf8 = write("utf8.txt", medium);
+    crLf = write("crlf.txt", prose(kMediumBytes, "\r\n"));
+    cp1252 = write("cp1252.txt", windows1252(medium));
+    empty = write("vacio.txt", "");
+    const std::string piece = prose(kSmallBytes, "\n");
+    for (int i = 0; i < kSmallFiles; ++i) small.push_back(write(std::to_string(i) + ".txt", piece));
+    for (const std::string& f : {large, utf8, crLf, cp1252}) runProgram({"/bin/cat", f});
+    for (const std::string& f : small) runProgram({"/bin/cat", f});
+  }
+  ~Files() { fs::remove_all(folder); }
+
+  std::string write(const std::string& name, const std::string& bytes) const {
+    const fs::path path = folder / name;
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+  }
+};
+
+const Files& files() {
+  static const Files made;
+  return made;
 }
 
-void countFile(benchmark::State& state, bool paragraphs) {
-  const std::string path = fileOf(paragraphs).toStdString();
-  long oursPeak = 0;
-  long wcPeak = 0;
+void BM_OneGiBBesideWc(benchmark::State& state) {
+  const std::string& f = files().large;
+  tallybird::bench::paired(
+      state, [&] { return count({f}); }, [&] { return wc({f}); });
+}
+
+void BM_OneGiBBesideCat(benchmark::State& state) {
+  const std::string& f = files().large;
+  tallybird::bench::paired(
+      state, [&] { return count({f}); },
+      [&] {
+        return runProgram({"/bin/cat", f}).seconds;
+      });
+}
+
+// The least a count of the file costs: reading it once and summing its bytes, on one thread.
+double sumBytes(const std::string& path) {
+  return tallybird::bench::timed(
+      [&] {
+        std::vector<unsigned char> buffer(256 * 1024);
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        std::uint64_t sum = 0;
+        for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;) {
+          for (ssize_t i = 0; i < got; ++i) sum += buffer[static_cast<std::size_t>(i)];
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(sum);
+      },
+      tallybird::bench::wallSeconds);
+}
+
+void BM_OneGiBBesideSummingLoop(benchmark::State& state) {
+  const std::string& f = files().large;
+  tallybird::bench::paired(
+      state, [&] { return count({f}); }, [&] { return sumBytes(f); });
+}
+
+void BM_ThousandSmallFilesBesideWc(benchmark::State& state) {
+  const std::vector<std::string>& f = files().small;
+  tallybird::bench::paired(
+      state, [&] { return count(f); }, [&] { return wc(f); });
+}
+
+void BM_EmptyFileBesideWc(benchmark::State& state) {
+  const std::string& f = files().empty;
+  tallybird::bench::paired(
+      state, [&] { return count({f}); }, [&] { return wc({f}); });
+}
+
+void BM_StandardInputBesideName(benchmark::State& state) {
+  const std::string& f = files().utf8;
+  long peak = 0;
   tallybird::bench::paired(
       state,
       [&] {
-        const Run run = runProgram({TALLYBIRD_PROGRAM, "--contar", path});
-        oursPeak = std::max(oursPeak, run.peakKiB);
+        const Run run = runProgram({"cat " + f + " | " + TALLYBIRD_PROGRAM + " --contar -"}, true);
+        peak = std::max(peak, run.peakKiB);
         return run.seconds;
       },
-      [&] {
-        const Run run = runProgram({"/usr/bin/wc", "-mwl", path});
-        wcPeak = std::max(wcPeak, run.peakKiB);
-        return run.seconds;
-      });
-  state.counters["ours_peak_KiB"] = static_cast<double>(oursPeak);
-  state.counters["wc_peak_KiB"] = static_cast<double>(wcPeak);
+      [&] { return count({f}); });
+  state.counters["ours_peak_KiB"] = static_cast<double>(peak);
 }
 
-BENCHMARK_CAPTURE(countFile, paragraphs, true)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(countFile, one_line, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+void BM_Windows1252BesideUtf8(benchmark::State& state) {
+  tallybird::bench::paired(
+      state, [&] { return count({files().cp1252}); }, [&] { return count({files().utf8}); });
+}
+
+void BM_CrLfBesideLf(benchmark::State& state) {
+  tallybird::bench::paired(
+      state, [&] { return count({files().crLf}); }, [&] { return count({files().utf8}); });
+}
+
+BENCHMARK(BM_OneGiBBesideWc)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneGiBBesideCat)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OneGiBBesideSummingLoop)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_ThousandSmallFilesBesideWc)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_EmptyFileBesideWc)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_StandardInputBesideName)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_Windows1252BesideUtf8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_CrLfBesideLf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/byte_tally.h"
 
+#include <bit>
 #include <utility>
 
 #include "core/utf8.h"
@@ -37,12 +38,71 @@ ByteCounts& ByteCounts::operator+=(const ByteCounts& next) {
   return *this;
 }
 
+namespace {
+
+// The letters outside ASCII a vector path compares with, when the classes allow a vector path
+// at all: ASCII classed as usual, every other unit a letter or nothing, the letters among
+// them few and below U+0800 (each then a two-byte sequence).
+std::optional<bytescan::Letters> vectorLetters(const UnitClasses& classes) {
+  for (char16_t c = 0; c < 0x80; ++c) {
+    const bool letter = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    const UnitClass usual = letter                   ? UnitClass::Letter
+                            : c >= u'0' && c <= u'9' ? UnitClass::Digit
+                            : c == u' '              ? UnitClass::Blank
+                            : c == u'\r'             ? UnitClass::Return
+                                                     : UnitClass::Other;
+    if (classes.of[c] != usual) return std::nullopt;
+  }
+  bytescan::Letters letters;
+  for (std::size_t c = 0x80; c < classes.of.size(); ++c) {
+    const UnitClass kind = classes.of[c];
+    if (kind == UnitClass::Other) continue;
+    if (kind != UnitClass::Letter || c > 0x7FF || letters.utf8Count == bytescan::kMostLetters) {
+      return std::nullopt;
+    }
+    letters.utf8[letters.utf8Count++] = {static_cast<unsigned char>(0xC0 | (c >> 6)),
+                                         static_cast<unsigned char>(0x80 | (c & 0x3F))};
+  }
+  for (unsigned b = 0x80; b <= 0xFF; ++b) {
+    if (classes.of[fromWindows1252(static_cast<unsigned char>(b))] != UnitClass::Letter) continue;
+    if (letters.windows1252Count == bytescan::kMostLetters) return std::nullopt;
+    letters.windows1252[letters.windows1252Count++] = static_cast<unsigned char>(b);
+  }
+  return letters;
+}
+
+// Worked out once for the classes last used on this thread.
+const std::optional<bytescan::Letters>& cachedVectorLetters(const UnitClasses& classes) {
+  thread_local const UnitClasses* last = nullptr;
+  thread_local std::optional<bytescan::Letters> letters;
+  if (last != &classes) {
+    letters = vectorLetters(classes);
+    last = &classes;
+  }
+  return letters;
+}
+
+bytescan::Scan vectorScanFor(CountPath path) {
+#if defined(__x86_64__)
+  if (!countPathAvailable(path)) return nullptr;
+  if (path == CountPath::Avx2) return bytescan::scanAvx2;
+  if (path == CountPath::Sse2) return bytescan::scanSse2;
+#endif
+  return nullptr;
+}
+
+}  // namespace
+
 ByteTally::ByteTally(const UnitClasses& classes, BytesStart start, CountPath path)
     : classes_(classes),
-      path_(path),
       headDone_(start != BytesStart::File),
       started_(start != BytesStart::File),
-      sepBefore_(start == BytesStart::AfterLineEnd) {}
+      sepBefore_(start == BytesStart::AfterLineEnd) {
+  const std::optional<bytescan::Letters>& letters = cachedVectorLetters(classes);
+  if (!letters) return;
+  vectorScan_ = vectorScanFor(path);
+  letters_ = *letters;
+}
 
 void ByteTally::feed(std::string_view bytes) {
   if (!headDone_) {
@@ -51,7 +111,7 @@ void ByteTally::feed(std::string_view bytes) {
     bytes.remove_prefix(taken);
     if (head_.size() < kByteOrderMark.size()) return;
     headDone_ = true;
-    if (head_ != kByteOrderMark) scan(head_);
+    if (head_ != kByteOrderMark) scanScalar(head_);
   }
   scan(bytes);
 }
@@ -84,15 +144,68 @@ void ByteTally::decodeRun(std::string_view run, bool runEnds) {
   }
 }
 
+// The vector path takes whole groups once the start is past and no sequence is left cut; the
+// scalar path the bytes before and the last ones, whose look-ahead is not there yet.
 void ByteTally::scan(std::string_view bytes) {
+  if (vectorScan_ == nullptr) {
+    scanScalar(bytes);
+    return;
+  }
+  std::size_t i = 0;
+  for (; i < bytes.size() && (!started_ || !cut_.empty() || coveredAhead_ > 0); ++i) {
+    scanScalar(bytes.substr(i, 1));
+  }
+  const std::size_t left = bytes.size() - i;
+  const std::size_t groups = left >= bytescan::kGroup + bytescan::kLookAhead
+                                 ? (left - bytescan::kLookAhead) / bytescan::kGroup
+                                 : 0;
+  if (groups > 0) {
+    bytescan::Carry carry{.separator = sepBefore_, .cr = crBefore_, .covered = 0};
+    bytescan::Sums sums;
+    vectorScan_(bytes.data() + i, groups, letters_, carry, sums);
+    addVectorSums(sums, groups * bytescan::kGroup);
+    sepBefore_ = carry.separator;
+    crBefore_ = carry.cr;
+    coveredAhead_ = static_cast<std::size_t>(std::popcount(carry.covered));
+    i += groups * bytescan::kGroup;
+  }
+  scanScalar(bytes.substr(i));
+}
+
+void ByteTally::addVectorSums(const bytescan::Sums& sums, std::size_t bytes) {
+  const auto at = [](UnitClass kind) { return static_cast<std::size_t>(kind); };
+  counts_.ascii[at(UnitClass::Letter)] += sums.letters;
+  counts_.ascii[at(UnitClass::Digit)] += sums.digits;
+  counts_.ascii[at(UnitClass::Blank)] += sums.blanks;
+  counts_.ascii[at(UnitClass::Return)] += sums.crs;
+  counts_.ascii[at(UnitClass::Other)] +=
+      bytes - sums.nonAscii - sums.letters - sums.digits - sums.blanks - sums.crs;
+  counts_.windows1252[at(UnitClass::Letter)] += sums.windows1252Letters;
+  counts_.windows1252[at(UnitClass::Other)] += sums.nonAscii - sums.windows1252Letters;
+  const std::uint64_t units = sums.nonAscii - sums.covered + sums.fourByteLeads;
+  counts_.utf8Units += units;
+  counts_.utf8[at(UnitClass::Letter)] += sums.utf8Letters;
+  counts_.utf8[at(UnitClass::Other)] += units - sums.utf8Letters;
+  counts_.crs += sums.crs;
+  counts_.lfs += sums.lfs;
+  counts_.crLfs += sums.crLfs;
+  counts_.starts += sums.starts;
+  counts_.bytes += bytes;
+}
+
+void ByteTally::scanScalar(std::string_view bytes) {
   std::size_t runBegin = 0;
   bool inRun = false;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
     if (b >= 0x80) {
       ++counts_.windows1252[classIndex(classes_, fromWindows1252(b))];
-      if (!inRun) runBegin = i;
-      inRun = true;
+      if (coveredAhead_ > 0) {
+        --coveredAhead_;
+      } else {
+        if (!inRun) runBegin = i;
+        inRun = true;
+      }
     } else {
       if (inRun || !cut_.empty()) {
         const std::string run =
@@ -134,7 +247,7 @@ void ByteTally::scan(std::string_view bytes) {
 ByteCounts ByteTally::finish() {
   if (!headDone_) {
     headDone_ = true;
-    scan(head_);
+    scanScalar(head_);
   }
   if (!cut_.empty()) decodeRun(std::exchange(cut_, {}), true);
   if (last_[1] == '\n') {

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/byte_scan.h"
 #include "core/encoding_rule.h"
 #include "core/text_tally.h"
 #include "core/unit_classes.h"
@@ -65,14 +66,18 @@ class ByteTally {
 
  private:
   void scan(std::string_view bytes);
+  void scanScalar(std::string_view bytes);
+  void addVectorSums(const bytescan::Sums& sums, std::size_t bytes);
   void decodeRun(std::string_view run, bool runEnds);
 
   const UnitClasses& classes_;
-  CountPath path_;
+  bytescan::Scan vectorScan_ = nullptr;  // none: the scalar path counts everything
+  bytescan::Letters letters_;
   ByteCounts counts_;
   std::string head_;  // the file's first bytes, until it is known whether they are a mark
   bool headDone_;
   std::string cut_;            // a UTF-8 sequence the bytes so far leave cut
+  std::size_t coveredAhead_ = 0;  // next bytes that end a sequence the vector path counted
   bool started_;               // a byte other than a blank has been counted
   bool sepBefore_;             // the last byte is a blank or a line end, after the start
   bool crBefore_ = false;      // the last byte is a CR

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const ByteCounts whole = inChunks(ByteTally(classes, BytesStart::File, path), bytes, sizes);
   // The second piece starts at the first clean edge from the wanted cut on.
-  std::size_t cut = std::min(wantedCut, bytes.size());
+  std::size_t cut = std::min(std::max<std::size_t>(wantedCut, 1), bytes.size());
   while (cut > 0 && cut < bytes.size() && !cleanEdge(bytes[cut - 1])) ++cut;
   ByteCounts pieces = inChunks(ByteTally(classes, BytesStart::File, path),
                                std::string_view(bytes).substr(0, cut), sizes);

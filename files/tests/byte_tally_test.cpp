@@ -143,7 +143,7 @@ TEST(ByteTallyShould, countAnyBytesAsTheDropsText) {
   std::mt19937 random(seed);
   for (int round = 0; round < 1500; ++round) {
     std::string bytes;
-    for (int n = static_cast<int>(random() % 16); n > 0; --n) {
+    for (int n = static_cast<int>(random() % 80); n > 0; --n) {
       bytes += parts[random() % parts.size()];
     }
     expectDropCounts(bytes, locale,
