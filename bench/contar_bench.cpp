@@ -2,8 +2,9 @@
 // `tallybird --contar` from a terminal, as whole programs run by turns with their output thrown
 // away, files in the page cache: beside `wc -mwl` and `cat` on 1 GiB of Spanish prose, beside a
 // loop that only sums the bytes (what reading the file costs at least), beside wc on 1,000
-// files of 100 KiB and on an empty file (the start-up), standard input through a pipe beside
-// the same file by name, and Windows-1252 and CR LF beside UTF-8 with LF. Each counter `ratio`
+// files of 100 KiB and on an empty file (the start-up), 100 MB of standard input beside the
+// same file by name and a pipe beside cat alone, and Windows-1252 and CR LF beside UTF-8 with
+// LF. Each counter `ratio`
 // is ours over the reference; run with --benchmark_repetitions=5 for medians.
 
 #include <benchmark/benchmark.h>
@@ -202,7 +203,19 @@ void BM_EmptyFileBesideWc(benchmark::State& state) {
       state, [&] { return count({f}); }, [&] { return wc({f}); });
 }
 
+// The standard input as `tallybird --contar < file` gives it, beside the same file by name;
+// both through the shell.
 void BM_StandardInputBesideName(benchmark::State& state) {
+  const std::string& f = files().utf8;
+  const std::string program = TALLYBIRD_PROGRAM;
+  tallybird::bench::paired(
+      state, [&] { return runProgram({program + " --contar - < " + f}, true).seconds; },
+      [&] { return runProgram({program + " --contar " + f}, true).seconds; });
+}
+
+// The standard input through a pipe from cat, beside cat into /dev/null: the pipe's own cost
+// is in both; the peak memory is the whole pipeline's.
+void BM_PipeBesideCat(benchmark::State& state) {
   const std::string& f = files().utf8;
   long peak = 0;
   tallybird::bench::paired(
@@ -212,7 +225,7 @@ void BM_StandardInputBesideName(benchmark::State& state) {
         peak = std::max(peak, run.peakKiB);
         return run.seconds;
       },
-      [&] { return count({f}); });
+      [&] { return runProgram({"cat " + f + " > /dev/null"}, true).seconds; });
   state.counters["ours_peak_KiB"] = static_cast<double>(peak);
 }
 
@@ -241,6 +254,7 @@ BENCHMARK(BM_StandardInputBesideName)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+BENCHMARK(BM_PipeBesideCat)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Windows1252BesideUtf8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_CrLfBesideLf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -50,10 +50,10 @@ InputResult resultOf(const PieceCounts* pieces, std::uint64_t count, const UnitC
 // with LF, counted as a text file of it would be. A package of no kind the readers know is
 // counted as text.
 InputResult documentResult(const std::string& name, readers::Format format,
-                           const UnitClasses& classes, Buffer& buffer) {
+                           const UnitClasses& classes) {
   const DocumentText document = documentText(name, format);
   if (document.notADocument) {
-    const PieceCounts whole = countStream(name, classes, buffer);
+    const PieceCounts whole = countStream(name, classes);
     return resultOf(&whole, 1, classes);
   }
   InputResult result{.format = document.format};
@@ -107,7 +107,7 @@ void countInputs(const std::vector<std::string>& names, const UnitClasses& class
     Buffer buffer(kReadSize);
     for (std::size_t j = next++; j < jobs.size(); j = next++) {
       const FilePlan& plan = plans[jobs[j].file];
-      pieces[j] = countPiece(names[jobs[j].file], plan.kind.size, jobs[j].index, classes, buffer);
+      pieces[j] = countPiece(names[jobs[j].file], plan.kind, jobs[j].index, classes, buffer);
       plan.done->count_down();
     }
   };
@@ -119,16 +119,15 @@ void countInputs(const std::vector<std::string>& names, const UnitClasses& class
   for (unsigned t = 0; t < helpers; ++t) pool.emplace_back(work);
   if (helpers == 0) work();
 
-  Buffer buffer(kReadSize);
   for (std::size_t f = 0; f < names.size(); ++f) {
     const FilePlan& plan = plans[f];
     if (plan.kind.problem != Problem::None) {
       take(f, {.problem = plan.kind.problem, .format = {}});
     } else if (plan.kind.stream) {
-      const PieceCounts stream = countStream(names[f], classes, buffer);
+      const PieceCounts stream = countStream(names[f], classes);
       take(f, resultOf(&stream, 1, classes));
     } else if (readers::isDocument(plan.format)) {
-      take(f, documentResult(names[f], plan.format, classes, buffer));
+      take(f, documentResult(names[f], plan.format, classes));
     } else {
       plan.done->wait();
       take(f, resultOf(&pieces[plan.firstPiece], plan.pieces, classes));

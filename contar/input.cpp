@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <future>
 #include <string_view>
 
 namespace tallybird::contar {
@@ -56,8 +58,17 @@ bool cleanEdge(char byte) {
 }  // namespace
 
 InputKind inspect(const std::string& name) {
-  if (name == kStandardInput) return {.stream = true};
   struct stat st {};
+  if (name == kStandardInput) {
+    const off_t place = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
+    if (::fstat(STDIN_FILENO, &st) != 0 || !S_ISREG(st.st_mode) || place < 0 ||
+        st.st_size <= place) {
+      return {.stream = true};
+    }
+    ::lseek(STDIN_FILENO, 0, SEEK_END);
+    return {.size = static_cast<std::uint64_t>(st.st_size - place),
+            .offset = static_cast<std::uint64_t>(place)};
+  }
   if (::stat(name.c_str(), &st) != 0) return {.problem = Problem::Unreadable};
   if (S_ISFIFO(st.st_mode)) return {.stream = true};
   if (!S_ISREG(st.st_mode)) return {.problem = Problem::NotAFile};
@@ -69,8 +80,9 @@ std::uint64_t pieceCount(std::uint64_t size) {
   return std::max<std::uint64_t>(1, (size + kPieceSize - 1) / kPieceSize);
 }
 
-PieceCounts countPiece(const std::string& name, std::uint64_t size, std::uint64_t index,
+PieceCounts countPiece(const std::string& name, const InputKind& kind, std::uint64_t index,
                        const UnitClasses& classes, Buffer& buffer) {
+  const std::uint64_t size = kind.size;
   PieceCounts piece;
   const Fd fd(openInput(name));
   if (fd.get() < 0) {
@@ -86,7 +98,7 @@ PieceCounts countPiece(const std::string& name, std::uint64_t size, std::uint64_
   for (std::uint64_t at = index == 0 ? 0 : begin - 1; at < size;) {
     const std::size_t want =
         static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), size - at));
-    const std::ptrdiff_t got = readSome(fd.get(), buffer.data(), want, at);
+    const std::ptrdiff_t got = readSome(fd.get(), buffer.data(), want, kind.offset + at);
     if (got < 0) {
       piece.problem = Problem::Unreadable;
       return piece;
@@ -123,35 +135,45 @@ PieceCounts countPiece(const std::string& name, std::uint64_t size, std::uint64_
   return piece;
 }
 
-PieceCounts countStream(const std::string& name, const UnitClasses& classes, Buffer& buffer) {
+// Reading and counting overlap: while one buffer is counted on a thread of its own, the next is
+// filled; each is counted after the one before, so the tally sees the bytes in order.
+PieceCounts countStream(const std::string& name, const UnitClasses& classes) {
   PieceCounts piece;
   const Fd fd(openInput(name));
   if (fd.get() < 0) {
     piece.problem = Problem::Unreadable;
     return piece;
   }
-  ByteTally tally(classes);
-  // A file that says it is empty is bounded; a pipe or the standard input is not.
+  // A file that says it is empty is bounded; a pipe or the standard input is not. A pipe is
+  // asked for a larger buffer, so that its writer waits less.
   struct stat st {};
-  const bool bounded = name != kStandardInput && ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode);
+  const bool known = ::fstat(fd.get(), &st) == 0;
+  const bool bounded = known && name != kStandardInput && S_ISREG(st.st_mode);
+  if (known && S_ISFIFO(st.st_mode))
+    ::fcntl(fd.get(), F_SETPIPE_SZ, static_cast<int>(kStreamBuffer));
+  ByteTally tally(classes);
+  std::array<Buffer, 2> buffers{Buffer(kStreamBuffer), Buffer(kStreamBuffer)};
+  std::future<void> counting;
   std::uint64_t total = 0;
-  for (;;) {
-    const std::ptrdiff_t got = readSome(fd.get(), buffer.data(), buffer.size(), std::nullopt);
-    if (got < 0) {
-      piece.problem = Problem::Unreadable;
-      return piece;
+  for (std::size_t turn = 0;; ++turn) {
+    Buffer& buffer = buffers[turn % buffers.size()];
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+      const std::ptrdiff_t got =
+          readSome(fd.get(), buffer.data() + filled, buffer.size() - filled, std::nullopt);
+      if (got < 0) piece.problem = Problem::Unreadable;
+      if (got <= 0) break;
+      filled += static_cast<std::size_t>(got);
     }
-    if (got == 0) break;
-    total += static_cast<std::uint64_t>(got);
-    if (bounded && total > kMostUnsizedBytes) {
-      piece.problem = Problem::TooLarge;
-      return piece;
-    }
-    const std::string_view bytes(buffer.data(), static_cast<std::size_t>(got));
+    total += filled;
+    if (bounded && total > kMostUnsizedBytes) piece.problem = Problem::TooLarge;
+    if (counting.valid()) counting.wait();
+    if (piece.problem != Problem::None || filled == 0) break;
+    const std::string_view bytes(buffer.data(), filled);
     piece.rule.feed(bytes);
-    tally.feed(bytes);
+    counting = std::async(std::launch::async, [&tally, bytes] { tally.feed(bytes); });
   }
-  piece.counts = tally.finish();
+  if (piece.problem == Problem::None) piece.counts = tally.finish();
   return piece;
 }
 

@@ -18,6 +18,8 @@ enum class Problem { None, Unreadable, NotAFile, TooLarge, Document };
 
 // Bytes read at a time; each thread keeps one buffer of this size.
 inline constexpr std::size_t kReadSize = std::size_t{256} * 1024;
+// A stream is read in two buffers of this size, one filled while the other is counted.
+inline constexpr std::size_t kStreamBuffer = std::size_t{1} << 20;
 // A file is counted in pieces of about this size, each on its own thread.
 inline constexpr std::uint64_t kPieceSize = std::uint64_t{4} * 1024 * 1024;
 // An input that does not say its size (a pipe, a file of /proc) is read to its end, but a
@@ -29,11 +31,14 @@ using Buffer = std::vector<char>;
 // What the counter learns of an input before it reads it.
 struct InputKind {
   Problem problem = Problem::None;
-  bool stream = false;     // read to its end in one go: a pipe, the standard input, a size-0 file
-  std::uint64_t size = 0;  // of a regular file that is not a stream
+  bool stream = false;       // read to its end in one go: a pipe, a terminal, a size-0 file
+  std::uint64_t size = 0;    // of a regular file that is not a stream, from `offset`
+  std::uint64_t offset = 0;  // where its bytes start: the standard input's place in its file
 };
 
-// Looks at the input `name` ("-": the standard input); follows links, as opening does.
+// Looks at the input `name` ("-": the standard input); follows links, as opening does. The
+// standard input, when it is a regular file, is counted from its place to its end, and is left
+// at its end, as a reader that reads it to its end leaves it.
 [[nodiscard]] InputKind inspect(const std::string& name);
 
 // The counts of one piece of a file, and for the first piece the encoding rule's view.
@@ -43,11 +48,11 @@ struct PieceCounts {
   EncodingRule rule;  // fed by the first piece only
 };
 
-// Counts piece `index` of the regular file `name` of `size` bytes: the bytes from the first
+// Counts piece `index` of the regular file `name` of kind.size bytes: the bytes from the first
 // clean edge at or after index * kPieceSize up to the next piece's. An edge is clean after an
 // ASCII byte that is neither a CR nor a blank, so that no sequence, CR LF or leading blank
 // runs across it; a file with no such byte is counted in fewer, longer pieces.
-[[nodiscard]] PieceCounts countPiece(const std::string& name, std::uint64_t size,
+[[nodiscard]] PieceCounts countPiece(const std::string& name, const InputKind& kind,
                                      std::uint64_t index, const UnitClasses& classes,
                                      Buffer& buffer);
 
@@ -55,7 +60,6 @@ struct PieceCounts {
 [[nodiscard]] std::uint64_t pieceCount(std::uint64_t size);
 
 // Counts a stream from its start to its end: the standard input when `name` is "-".
-[[nodiscard]] PieceCounts countStream(const std::string& name, const UnitClasses& classes,
-                                      Buffer& buffer);
+[[nodiscard]] PieceCounts countStream(const std::string& name, const UnitClasses& classes);
 
 }  // namespace tallybird::contar

@@ -10,7 +10,7 @@ namespace tallybird::ui::texts {
 inline constexpr const char* kHelpIntro = QT_TRANSLATE_NOOP(
     "tallybird",
     "Uso: tallybird [opciones] [archivo...]\n"
-    "     tallybird --contar [archivo...]\n"
+    "     tallybird --contar [--formato=tsv|csv|json] [archivo...]\n"
     "Tallybird, un editor de texto que cuenta lo que escribe:\n"
     "%1.\n"
     "Una página guarda hasta %2 caracteres; lo que no cabe pasa a una nueva.\n"
@@ -33,7 +33,8 @@ inline constexpr const char* kHelpCount = QT_TRANSLATE_NOOP(
     "Con --contar, cada archivo da un renglón con esas cuentas, separadas por\n"
     "tabuladores, y su nombre; con varios, un renglón «total» al final. Sin archivos\n"
     "cuenta la entrada estándar. --contar no abre ninguna ventana, así que no necesita\n"
-    "un escritorio gráfico.\n");
+    "un escritorio gráfico. --formato=csv da una fila de cabecera y una fila por archivo;\n"
+    "--formato=json, un objeto con la lista «archivos» y el «total».\n");
 inline constexpr const char* kHelpDocuments = QT_TRANSLATE_NOOP(
     "tallybird",
     "Se leen como documentos, por su contenido y no por su extensión: Word (.docx),\n"
