@@ -80,6 +80,7 @@ std::optional<std::string> readWhole(const std::string& name) {
 }  // namespace
 
 readers::Format formatOf(const std::string& name) {
+  if (name == "-") return readers::Format::Text;  // the standard input, read as it comes
   const Fd file{::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
   if (file.fd < 0) return readers::Format::Text;
   std::string head(readers::kSniffBytes, '\0');
