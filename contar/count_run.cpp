@@ -68,6 +68,24 @@ InputResult documentResult(const std::string& name, readers::Format format,
   return result;
 }
 
+// Finds the format of each regular file on `threads` threads: opened one after another, a
+// thousand small files cost more than counting them.
+void sniffFormats(const std::vector<std::string>& names, std::vector<FilePlan>& plans,
+                  unsigned threads) {
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t f = next++; f < plans.size(); f = next++) {
+      if (plans[f].kind.problem == Problem::None && !plans[f].kind.stream) {
+        plans[f].format = formatOf(names[f]);
+      }
+    }
+  };
+  std::vector<std::jthread> pool;
+  for (unsigned t = 1; t < std::min<std::size_t>(threads, plans.size()); ++t)
+    pool.emplace_back(work);
+  work();
+}
+
 }  // namespace
 
 unsigned countThreads() {
@@ -89,12 +107,12 @@ void countInputs(const std::vector<std::string>& names, const UnitClasses& class
                  unsigned threads,
                  const std::function<void(std::size_t index, const InputResult& result)>& take) {
   std::vector<FilePlan> plans(names.size());
+  for (std::size_t f = 0; f < names.size(); ++f) plans[f].kind = inspect(names[f]);
+  sniffFormats(names, plans, threads);
   std::vector<PieceJob> jobs;
   for (std::size_t f = 0; f < names.size(); ++f) {
     FilePlan& plan = plans[f];
-    plan.kind = inspect(names[f]);
     if (plan.kind.problem != Problem::None || plan.kind.stream) continue;
-    plan.format = formatOf(names[f]);
     if (readers::isDocument(plan.format)) continue;
     plan.firstPiece = jobs.size();
     plan.pieces = pieceCount(plan.kind.size);
