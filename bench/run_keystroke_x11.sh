@@ -29,7 +29,8 @@ display=":${1:-99}"
 shift || true
 Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp &
 xvfb=$!
-trap 'kill "$openbox" "$xvfb" 2>/dev/null' EXIT
+# The window manager goes first, so that it does not see its server go away under it.
+trap 'kill "$openbox" 2>/dev/null; wait "$openbox"; kill "$xvfb" 2>/dev/null' EXIT
 export DISPLAY="$display"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox &
