@@ -10,6 +10,9 @@ packages=(
   # Qt 6: widgets, print support and QtTest, the platform plugins, the Spanish translations,
   # and a font for the offscreen platform the tests run on
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core
+  # Qt's platform interface (a private header) and libwayland-client, with which a message
+  # box under Wayland takes its window off the screen as it is answered
+  qt6-base-private-dev libwayland-dev
   # xcb, through which a test reads the type of the splash window from the X server
   libxcb1-dev
   # printing: the CUPS client library that hands jobs over and reports a refused one
@@ -27,6 +30,9 @@ packages=(
   # the bus screen readers listen on (AT-SPI), in a D-Bus session of its own, for the test of
   # what the window tells them
   at-spi2-core dbus
+  # weston on that X server, and xdotool to type into it, for the test of the keys typed right
+  # after a message box under Wayland
+  weston xdotool
   # the fuzz targets: clang with libFuzzer and the sanitizers' runtime
   clang-14 libclang-rt-14-dev
   # printing tests: a CUPS scheduler with a PDF printer, and pdftotext to read the PDF back

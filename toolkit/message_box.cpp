@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/message_box.h"
 
+#include <QtGui/qpa/qplatformnativeinterface.h>
+#include <wayland-client.h>
+#include <QAbstractButton>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 #include <utility>
 
 namespace tallybird::toolkit {
@@ -25,6 +30,21 @@ QMessageBox::Icon qtIcon(MsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// Takes `window` off the screen under Wayland: a null buffer unmaps its surface, and the desktop
+// hands the keyboard on at once when Qt then destroys it.
+void unmapOnWayland(QWindow* window) {
+  if (window == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    return;
+  }
+  QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+  auto* surface = static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window));
+  auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display"));
+  if (surface == nullptr || display == nullptr) return;
+  wl_surface_attach(surface, nullptr, 0, 0);
+  wl_surface_commit(surface);
+  wl_display_flush(display);
+}
+
 // The buttons are our own, not Qt's standard ones, so their Spanish texts never depend on the
 // installed translation. Escape and the close button answer No (or OK).
 MsgAnswer showQMessageBox(QWidget* owner, const Message& message) {
@@ -38,13 +58,13 @@ MsgAnswer showQMessageBox(QWidget* owner, const Message& message) {
     QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
-    box.exec();
+    execMessageBox(box);
     return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
   }
   QPushButton* ok = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
-  box.exec();
+  execMessageBox(box);
   return MsgAnswer::Ok;
 }
 
@@ -54,6 +74,14 @@ MessageHandler& installedHandler() {
 }
 
 }  // namespace
+
+// Every answer by key or button is a click of one of the box's buttons (Escape clicks its
+// escape button). The title bar's close button is none, but then the hand is on the mouse.
+void execMessageBox(QMessageBox& box) {
+  QObject::connect(&box, &QMessageBox::buttonClicked, &box,
+                   [&box] { unmapOnWayland(box.windowHandle()); });
+  box.exec();
+}
 
 MsgAnswer showMessage(QWidget* owner, const Message& message) {
   // A copy, so a handler that swaps the seam while its box is open stays alive until it returns.

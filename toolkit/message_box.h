@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace tallybird::toolkit {
@@ -27,6 +28,12 @@ using MessageHandler = std::function<MsgAnswer(QWidget* owner, const Message& me
 // Shows `message` modally over `owner` and returns the user's answer. Timers keep ticking
 // while the box is open.
 MsgAnswer showMessage(QWidget* owner, const Message& message);
+
+// Shows `box` modally until it is answered. Under Wayland the box leaves the screen the moment
+// it is answered, before Qt closes it: a desktop that fades a closed window out (weston does)
+// gives the keyboard back to the window below only once the fade is over, and drops the keys
+// typed meanwhile.
+void execMessageBox(QMessageBox& box);
 
 // Replaces the handler behind showMessage and returns the one it replaces; the default shows
 // a QMessageBox with Spanish buttons ("Aceptar", "Sí", "No"), and an empty handler puts it back.

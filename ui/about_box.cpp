@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <utility>
 
+#include "toolkit/message_box.h"
+
 namespace tallybird::ui {
 namespace {
 
@@ -20,7 +22,7 @@ void showAboutDialog(QWidget* owner, const AboutBox& box) {
   QPushButton* ok = dialog.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
   dialog.setDefaultButton(ok);
   dialog.setEscapeButton(ok);
-  dialog.exec();
+  toolkit::execMessageBox(dialog);
 }
 
 AboutHandler& installedHandler() {

@@ -3,6 +3,8 @@
 // ticking behind it) and the scripted handler other tests answer boxes with.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,6 +52,7 @@ class MessageBoxTest : public QObject {
   void timerShouldKeepTickingWhileBoxIsOpen();
   void setMessageHandlerShouldRouteShowMessageAndReturnPrevious();
   void scriptedMessagesShouldRecordAnswerFromQueueAndRestore();
+  void theKeysTypedRightAfterABoxShouldReachTheWindowBelow();
 };
 
 void MessageBoxTest::defaultBoxShouldCarryTitleIconSpanishButtonsAndAnswer_data() {
@@ -188,3 +191,25 @@ void MessageBoxTest::scriptedMessagesShouldRecordAnswerFromQueueAndRestore() {
 
 QTEST_MAIN(MessageBoxTest)
 #include "message_box_test.moc"
+
+// Under weston (message_box_wayland_test), with keys typed as a user types them: Enter answers
+// the box and the next keys follow at once, while the desktop would still be fading the box out.
+void MessageBoxTest::theKeysTypedRightAfterABoxShouldReachTheWindowBelow() {
+  if (QGuiApplication::platformName() != "wayland" || qEnvironmentVariableIsEmpty("DISPLAY")) {
+    QSKIP("run by message_box_wayland_test, under weston");
+  }
+  QWidget window;
+  auto& page = *new QPlainTextEdit(&window);
+  window.resize(400, 300);
+  page.resize(400, 300);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  page.setFocus();
+  // Once the box is drawn and has the keyboard: Enter, then the keys right after.
+  onNextBox([](QMessageBox&) {
+    QProcess::startDetached("xdotool",
+                            {"sleep", "0.3", "key", "--delay", "40", "Return", "a", "b", "c"});
+  });
+  showMessage(&window, {"No se puede eliminar la única página.", MsgIcon::Warning});
+  QTRY_COMPARE(page.toPlainText(), QString("abc"));
+}
