@@ -145,7 +145,7 @@ bool KeyboardMode::endsLoneAlt(const QEvent& event) {
     altAlone_ = key.key() == Qt::Key_Alt && (key.modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
     return false;
   }
-  if (event.type() == QEvent::MouseButtonPress || event.type() == QEvent::FocusOut) {
+  if (event.type() == QEvent::FocusOut) {
     altAlone_ = false;
     return false;
   }
@@ -157,10 +157,13 @@ bool KeyboardMode::endsLoneAlt(const QEvent& event) {
 }
 
 bool KeyboardMode::eventFilter(QObject* watched, QEvent* event) {
-  // While the mode is on: a press of a mouse button in this window goes back to the page.
-  if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == &c_.form && isOn()) {
-    leave(false);  // the toolbar stays for the click
+  // A press of a mouse button ends a lone Alt and, while the mode is on (when every object of
+  // the program is watched), goes back to the page if it is in this window.
+  if (event->type() == QEvent::MouseButtonPress) {
+    altAlone_ = false;
+    if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &c_.form && isOn()) {
+      leave(false);  // the toolbar stays for the click
+    }
     return false;
   }
   if (watched == &c_.txtCont || watched == &c_.txtHelp) {
