@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +27,19 @@ inline constexpr std::uint64_t kPieceSize = std::uint64_t{4} * 1024 * 1024;
 // file that says it is empty and gives more than this is no file of text.
 inline constexpr std::uint64_t kMostUnsizedBytes = std::uint64_t{64} * 1024 * 1024;
 
-using Buffer = std::vector<char>;
+// Bytes to read into, left as they are until a read fills them, so that a buffer costs no
+// memory a read does not use.
+class Buffer {
+ public:
+  explicit Buffer(std::size_t size)
+      : bytes_(std::make_unique_for_overwrite<char[]>(size)), size_(size) {}
+  [[nodiscard]] char* data() { return bytes_.get(); }
+  [[nodiscard]] std::size_t size() const { return size_; }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_;
+};
 
 // What the counter learns of an input before it reads it.
 struct InputKind {
