@@ -10,7 +10,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,7 +34,6 @@ constexpr int kSmallFiles = 1000;
 
 struct Run {
   double seconds = 0;
-  long peakKiB = 0;  // the program's peak resident memory
 };
 
 // Runs `argv` (through the shell when `shell`), its output thrown away, in the UTF-8 C locale
@@ -57,17 +55,15 @@ Run runProgram(std::vector<std::string> argv, bool shell = false) {
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   Run run;
   pid_t pid = 0;
-  rusage usage{};
   int status = 0;
   run.seconds = tallybird::bench::timed(
       [&] {
         if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env.data()) == 0) {
-          wait4(pid, &status, 0, &usage);
+          waitpid(pid, &status, 0);
         }
       },
       tallybird::bench::wallSeconds);
   posix_spawn_file_actions_destroy(&actions);
-  run.peakKiB = usage.ru_maxrss;
   return run;
 }
 
@@ -213,20 +209,14 @@ void BM_StandardInputBesideName(benchmark::State& state) {
       [&] { return runProgram({program + " --contar " + f}, true).seconds; });
 }
 
-// The standard input through a pipe from cat, beside cat into /dev/null: the pipe's own cost
-// is in both; the peak memory is the whole pipeline's.
+// The standard input through a pipe from cat, beside cat into /dev/null.
 void BM_PipeBesideCat(benchmark::State& state) {
   const std::string& f = files().utf8;
-  long peak = 0;
+  const std::string program = TALLYBIRD_PROGRAM;
   tallybird::bench::paired(
       state,
-      [&] {
-        const Run run = runProgram({"cat " + f + " | " + TALLYBIRD_PROGRAM + " --contar -"}, true);
-        peak = std::max(peak, run.peakKiB);
-        return run.seconds;
-      },
+      [&] { return runProgram({"cat " + f + " | " + program + " --contar -"}, true).seconds; },
       [&] { return runProgram({"cat " + f + " > /dev/null"}, true).seconds; });
-  state.counters["ours_peak_KiB"] = static_cast<double>(peak);
 }
 
 void BM_Windows1252BesideUtf8(benchmark::State& state) {
