@@ -42,8 +42,8 @@ StatsTable::StatsTable(QWidget* parent, std::u16string_view separator)
     : QTableWidget(kStatsRows, kStatsColumns, parent), separator_(separator) {
   setObjectName(QStringLiteral("tblStats"));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setTabKeyNavigation(false);  // Tab goes on to the window's next field
+  setSelectionMode(QAbstractItemView::NoSelection);  // the arrows move over the figures
+  setTabKeyNavigation(false);                        // Tab goes on to the window's next field
   setWordWrap(false);
   setCornerButtonEnabled(false);
   setHorizontalHeaderLabels({toolkit::tr(texts::kSelectionColumn), toolkit::tr(texts::kPageColumn),
@@ -53,7 +53,7 @@ StatsTable::StatsTable(QWidget* parent, std::u16string_view separator)
     setVerticalHeaderItem(row, new QTableWidgetItem(toolkit::tr(kRowNames[row])));
     for (int column = 0; column < kStatsColumns; ++column) {
       auto* cell = new QTableWidgetItem;
-      cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      cell->setFlags(Qt::ItemIsEnabled);
       cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       setItem(row, column, cell);
     }
@@ -68,7 +68,6 @@ StatsTable::StatsTable(QWidget* parent, std::u16string_view separator)
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setDefaultSectionSize(widest + kCellPadding);
   verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  setCurrentCell(0, 0);
 }
 
 void StatsTable::setCell(int row, StatsColumn column, const QString& text) {

@@ -67,7 +67,8 @@ StatsTarget::StatsTarget(QWidget* parent, std::u16string_view separator)
   cboScope_.addItems({toolkit::tr(texts::kOnThePage), toolkit::tr(texts::kOnAllPages)});
   cboScope_.setAccessibleName(toolkit::tr(texts::kTargetScopeName));
   prgTarget_.setObjectName(QStringLiteral("prgTarget"));
-  prgTarget_.setTextVisible(false);  // the label beside it says it in words
+  prgTarget_.setTextVisible(false);  // the label under it says it in words
+  prgTarget_.setAccessibleName(toolkit::tr(texts::kTargetProgressName));
   lblProgress_.setObjectName(QStringLiteral("lblProgress"));
   lblExcess_.setObjectName(QStringLiteral("lblExcess"));
   staMilestone_.setObjectName(QStringLiteral("staMilestone"));
@@ -115,8 +116,10 @@ void StatsTarget::show(int page, const Figures& onPage, const Figures& onAllPage
         numberText(static_cast<std::int32_t>(std::min<std::uint64_t>(n, INT32_MAX)), separator_));
   };
 
-  prgTarget_.setVisible(target.count > 0);
+  // The bar keeps its place without a target, so that the window need not grow for one.
+  prgTarget_.setEnabled(target.count > 0);
   if (target.count == 0) {
+    prgTarget_.setValue(prgTarget_.minimum());
     lblProgress_.setText(toolkit::tr(texts::kNoTarget));
     lblExcess_.clear();
     staMilestone_.clearMessage();
@@ -129,7 +132,6 @@ void StatsTarget::show(int page, const Figures& onPage, const Figures& onAllPage
           .arg(number(value), number(target.count), unitName(target.kind, target.count));
   prgTarget_.setRange(0, static_cast<int>(target.count));
   prgTarget_.setValue(static_cast<int>(std::min(value, target.count)));
-  prgTarget_.setAccessibleName(progress);
   lblProgress_.setText(progress);
   const std::uint64_t excess = value > target.count ? value - target.count : 0;
   if (excess > 0) {

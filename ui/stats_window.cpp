@@ -23,7 +23,7 @@ QRect placeBeside(const QRect& owner, const QSize& size, const QRect& area) {
 }
 
 StatsWindow::StatsWindow(QWidget& owner, const editing::Editor& editor)
-    : QWidget(&owner, Qt::Tool),
+    : QDialog(&owner, Qt::Tool),
       editor_(editor),
       table_(this, editor.locale.thousandsSeparator()),
       target_(this, editor.locale.thousandsSeparator()) {
@@ -110,7 +110,7 @@ void StatsWindow::keyPressEvent(QKeyEvent* event) {
     dismiss();
     return;
   }
-  QWidget::keyPressEvent(event);
+  QDialog::keyPressEvent(event);
 }
 
 }  // namespace tallybird::ui

@@ -5,7 +5,7 @@
 #pragma once
 
 #include <QRect>
-#include <QWidget>
+#include <QDialog>
 
 #include "core/page_figures.h"
 #include "editing/editor.h"
@@ -27,7 +27,7 @@ inline constexpr toolkit::Rgb kDarkExcess{255, 140, 140};
 // fits.
 [[nodiscard]] QRect placeBeside(const QRect& owner, const QSize& size, const QRect& area);
 
-class StatsWindow : public QWidget {
+class StatsWindow : public QDialog {
   Q_OBJECT
  public:
   // Hidden; owned by `owner`, it shows the figures of `editor`.

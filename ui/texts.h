@@ -105,6 +105,8 @@ inline constexpr const char* kTargetKindName = QT_TRANSLATE_NOOP("tallybird", "Q
 inline constexpr const char* kOnThePage = QT_TRANSLATE_NOOP("tallybird", "en la página");
 inline constexpr const char* kOnAllPages = QT_TRANSLATE_NOOP("tallybird", "en todas las páginas");
 inline constexpr const char* kTargetScopeName = QT_TRANSLATE_NOOP("tallybird", "Dónde contar");
+inline constexpr const char* kTargetProgressName =
+    QT_TRANSLATE_NOOP("tallybird", "Progreso del objetivo");
 inline constexpr const char* kNoTarget = QT_TRANSLATE_NOOP("tallybird", "Sin objetivo");
 // "1.234 de 1.500 palabras": the figure, the target and the name of what is counted.
 inline constexpr const char* kProgress = QT_TRANSLATE_NOOP("tallybird", "%1 de %2 %3");

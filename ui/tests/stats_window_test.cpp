@@ -346,7 +346,7 @@ class StatsWindowTest : public QObject {
     target.countField().clear();
     QCOMPARE(savedTarget().count, 0u);
     QCOMPARE(target.progressLabel().text(), QString("Sin objetivo"));
-    QVERIFY(!target.progressBar().isVisible());
+    QVERIFY(!target.progressBar().isEnabled());
   }
 
   // Ctrl+R in the page repaints the window too; its excess stays readable in either scheme.

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+// What the statistics window costs, each pair timed by turns in one run by the GUI thread's
+// CPU time: a keystroke on a full page of paragraphs with the window open beside the same
+// with it closed, and an update of the selection's column beside the core's counter alone on
+// the same text. Offscreen unless QT_QPA_PLATFORM names another platform (xcb for an X server).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "bench/page_text.h"
+#include "bench/paired.h"
+#include "core/text_tally.h"
+#include "editing/recount.h"
+#include "ui/frm_estand.h"
+
+namespace {
+
+using tallybird::bench::pageText;
+using tallybird::bench::paired;
+using tallybird::bench::Shape;
+using tallybird::bench::timed;
+using tallybird::ui::FrmEstand;
+
+constexpr int kFullPage = tallybird::kPageLimit;  // characters
+
+void paintPending() { QApplication::processEvents(); }
+
+void runTick(FrmEstand& window) {
+  if (window.controls().tmrCont.isActive()) tallybird::editing::onTick(window.editor());
+}
+
+// A shown window holding `page`, counted and painted, its statistics window open or not.
+std::unique_ptr<FrmEstand> windowWith(const std::u16string& page, bool statsOpen) {
+  auto window = std::make_unique<FrmEstand>();
+  window->show();
+  if (statsOpen) window->toggleStats();
+  window->controls().txtCont.setText(page);
+  runTick(*window);
+  paintPending();
+  return window;
+}
+
+// A keystroke in the middle of the page, its tick and its paint, the window active.
+double keystroke(FrmEstand& window, const std::u16string& page) {
+  auto& box = window.controls().txtCont;
+  window.activateWindow();
+  box.setFocus();
+  box.setText(page);
+  box.setSelStart(kFullPage / 2);
+  runTick(window);
+  paintPending();
+  return timed([&] {
+    QTest::keyClick(&box, Qt::Key_A);
+    runTick(window);
+    paintPending();
+  });
+}
+
+void BM_KeystrokeStatsOpenBesideClosed(benchmark::State& state) {
+  // One unit short of full, so that the keystroke stays on the page.
+  const std::u16string page = pageText(Shape::Paragraphs, kFullPage - 1);
+  const auto open = windowWith(page, true);
+  const auto closed = windowWith(page, false);
+  paired(
+      state, [&] { return keystroke(*open, page); }, [&] { return keystroke(*closed, page); });
+}
+BENCHMARK(BM_KeystrokeStatsOpenBesideClosed)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The selection's column after Shift+Right has grown a selection of about `range(0)` units
+// from the start of a full page, beside counting the same units with the core's counter.
+void BM_SelectionColumnBesideCoreCount(benchmark::State& state) {
+  const std::u16string page = pageText(Shape::Paragraphs, kFullPage);
+  const auto window = windowWith(page, true);
+  auto& box = window->controls().txtCont;
+  auto& stats = window->statsWindow();
+  const auto length = static_cast<int>(state.range(0));
+  int turn = 0;
+  paired(
+      state,
+      [&] {
+        // Selections one unit apart by turns, so that the figures change as they do while the
+        // user selects.
+        box.setSelStart(0);
+        box.setSelLength(length - turn++ % 2);
+        return timed([&] { stats.refreshSelection(); });
+      },
+      [&] {
+        const std::u16string_view selected =
+            std::u16string_view(box.text()).substr(0, static_cast<std::size_t>(box.selLength()));
+        return timed([&] {
+          tallybird::TextTally tally(window->editor().locale);
+          tally.feed(selected);
+          benchmark::DoNotOptimize(tally.counts());
+        });
+      });
+}
+BENCHMARK(BM_SelectionColumnBesideCoreCount)
+    ->Arg(100)
+    ->Arg(5'000)
+    ->Arg(kFullPage)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// A Shift+Right with its paint, as the user gets it, with the window open beside closed.
+void BM_ShiftRightStatsOpenBesideClosed(benchmark::State& state) {
+  const std::u16string page = pageText(Shape::Paragraphs, kFullPage);
+  const auto open = windowWith(page, true);
+  const auto closed = windowWith(page, false);
+  const auto shiftRight = [&page](FrmEstand& window) {
+    auto& box = window.controls().txtCont;
+    window.activateWindow();
+    box.setFocus();
+    box.setSelStart(kFullPage / 4);
+    box.setSelLength(kFullPage / 2);
+    paintPending();
+    return timed([&] {
+      QTest::keyClick(&box, Qt::Key_Right, Qt::ShiftModifier);
+      paintPending();
+    });
+  };
+  paired(
+      state, [&] { return shiftRight(*open); }, [&] { return shiftRight(*closed); });
+}
+BENCHMARK(BM_ShiftRightStatsOpenBesideClosed)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
