@@ -102,6 +102,7 @@ BENCHMARK(BM_SelectionColumnBesideCoreCount)
     ->Arg(100)
     ->Arg(5'000)
     ->Arg(kFullPage)
+    ->Iterations(300)  // each turn selects anew, which costs far more than what is timed
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -125,7 +126,10 @@ void BM_ShiftRightStatsOpenBesideClosed(benchmark::State& state) {
   paired(
       state, [&] { return shiftRight(*open); }, [&] { return shiftRight(*closed); });
 }
-BENCHMARK(BM_ShiftRightStatsOpenBesideClosed)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShiftRightStatsOpenBesideClosed)
+    ->Iterations(300)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -67,7 +67,9 @@ StatsTable::StatsTable(QWidget* parent, std::u16string_view separator)
   }
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setDefaultSectionSize(widest + kCellPadding);
-  verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // Sized once: a header that sizes itself to its contents measures every row at each change.
+  verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
 
 void StatsTable::setCell(int row, StatsColumn column, const QString& text) {

@@ -122,7 +122,7 @@ void StatsTarget::show(int page, const Figures& onPage, const Figures& onAllPage
     prgTarget_.setValue(prgTarget_.minimum());
     lblProgress_.setText(toolkit::tr(texts::kNoTarget));
     lblExcess_.clear();
-    staMilestone_.clearMessage();
+    if (shownMilestone_ != Milestone::Below) staMilestone_.clearMessage();
     shownMilestone_ = Milestone::Below;
     restart_ = true;
     return;
