@@ -4,8 +4,8 @@
 // above it, and leaves the keyboard to the page unless the user clicks into it.
 #pragma once
 
-#include <QRect>
 #include <QDialog>
+#include <QRect>
 
 #include "core/page_figures.h"
 #include "editing/editor.h"
