@@ -52,10 +52,10 @@ inline WordMasks wordMasks(std::uint64_t blank, std::uint64_t cr, std::uint64_t 
 
 // The set bits of `m`, without the processor's own instruction.
 inline std::uint64_t popcount64(std::uint64_t m) {
-  m -= (m >> 1) & 0x5555555555555555u;
-  m = (m & 0x3333333333333333u) + ((m >> 2) & 0x3333333333333333u);
-  m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-  return (m * 0x0101010101010101u) >> 56;
+  m -= (m >> 1) & 0x5555555555555555U;
+  m = (m & 0x3333333333333333U) + ((m >> 2) & 0x3333333333333333U);
+  m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0FU;
+  return (m * 0x0101010101010101U) >> 56;
 }
 
 // Adds the classes of the units from 0x100 on among p[0..n), which the vector paths leave out.

@@ -142,7 +142,7 @@ struct Vector {
   }
 };
 
-#include "core/tally_scan.inc"
+#include "core/tally_scan.inc"  // NOLINT(readability-duplicate-include): AVX2's own copy
 
 }  // namespace
 }  // namespace avx2

@@ -59,10 +59,11 @@ tally::Scan scanFor(CountPath path) {
 bool countPathAvailable(CountPath path) {
   switch (path) {
     case CountPath::Scalar:
-      return true;
 #if defined(__x86_64__)
     case CountPath::Sse2:
+#endif
       return true;
+#if defined(__x86_64__)
     case CountPath::Avx2:
       return tally::hasAvx2();
 #endif

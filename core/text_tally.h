@@ -34,7 +34,7 @@ class TextTally {
   void feed(std::u16string_view chunk);
 
   // The counts of everything fed so far; lines are the CRs plus one.
-  TallyCounts counts() const;
+  [[nodiscard]] TallyCounts counts() const;
 
  private:
   const UnitClasses& classes_;

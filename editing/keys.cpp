@@ -27,7 +27,7 @@ constexpr int kCtrlV = 22;
 // clipboard only what the pages can place is read: the caret goes to the end either way.
 void paste(Editor& editor) {
   toolkit::TextBox& box = editor.controls.txtCont;
-  const std::size_t p = static_cast<std::size_t>(box.selStart());
+  const auto p = static_cast<std::size_t>(box.selStart());
   const std::u16string inserted = toolkit::clipboardText(kPlaceableLength);
   std::u16string text = box.text().substr(0, p) + inserted + box.text().substr(p);
   setPageText(editor, std::move(text));

@@ -21,7 +21,7 @@ UniqueFd openSameFile(int folder, const char* name, int access, const struct sta
   struct stat now {};
   if (!fd || ::fstat(fd.get(), &now) != 0 || !S_ISREG(now.st_mode) ||
       now.st_dev != expected.st_dev || now.st_ino != expected.st_ino) {
-    return UniqueFd();
+    return {};
   }
   return fd;
 }

@@ -21,7 +21,7 @@ class UniqueFd {
     if (fd_ >= 0) ::close(fd_);
   }
 
-  int get() const { return fd_; }
+  [[nodiscard]] int get() const { return fd_; }
   explicit operator bool() const { return fd_ >= 0; }
   // Closes the descriptor now; false when closing reports an error (a write that failed late).
   [[nodiscard]] bool close() { return ::close(std::exchange(fd_, -1)) == 0; }

@@ -4,6 +4,8 @@
  * the text the readers read from it, as UTF-8. Plain C, so that loader and module need share
  * nothing else. */
 #pragma once
+/* NOLINTBEGIN(modernize-deprecated-headers, modernize-use-using): C has neither <cstddef> nor
+ * using. */
 
 #include <stddef.h>
 
@@ -33,3 +35,4 @@ typedef void (*TallybirdFreeDocument)(struct TallybirdDocument* document);
 #ifdef __cplusplus
 }
 #endif
+/* NOLINTEND(modernize-deprecated-headers, modernize-use-using) */

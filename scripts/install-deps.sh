@@ -35,6 +35,8 @@ packages=(
   weston xdotool
   # the fuzz targets: clang with libFuzzer and the sanitizers' runtime
   clang-14 libclang-rt-14-dev
+  # the format and lint gates: clang-format and clang-tidy (with run-clang-tidy)
+  clang-format clang-tidy
   # printing tests: a CUPS scheduler with a PDF printer, and pdftotext to read the PDF back
   cups printer-driver-cups-pdf poppler-utils
   # the install checks and the .deb: validators of the desktop entry and the metainfo,

@@ -34,10 +34,10 @@ class Control {
   explicit Control(QWidget& self) : self_(self) {}
   virtual ~Control() = default;
 
-  int left() const { return twips_.x(); }
-  int top() const { return twips_.y(); }
-  int width() const { return twips_.width(); }
-  int height() const { return twips_.height(); }
+  [[nodiscard]] int left() const { return twips_.x(); }
+  [[nodiscard]] int top() const { return twips_.y(); }
+  [[nodiscard]] int width() const { return twips_.width(); }
+  [[nodiscard]] int height() const { return twips_.height(); }
 
   void setLeft(int twips);
   void setTop(int twips);

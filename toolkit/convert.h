@@ -17,7 +17,7 @@ namespace tallybird::toolkit {
 
 // `text` as a Qt view of the same units, without a copy.
 inline QStringView viewOf(std::u16string_view text) {
-  return QStringView(text.data(), static_cast<qsizetype>(text.size()));
+  return {text.data(), static_cast<qsizetype>(text.size())};
 }
 
 // The same 16-bit units as a QString; nothing is dropped or reinterpreted (no BOM handling).
@@ -32,7 +32,7 @@ inline std::u16string_view unitsOf(QStringView text) {
 }
 
 // The opaque Qt colour of `colour`.
-inline QColor toQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+inline QColor toQColor(Rgb colour) { return {colour.r, colour.g, colour.b}; }
 
 // The red, green and blue of `colour`; its alpha is dropped.
 inline Rgb toRgb(const QColor& colour) {

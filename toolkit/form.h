@@ -20,10 +20,10 @@ class Form : public QWidget {
   explicit Form(const QString& objectName, QWidget* parent = nullptr);
 
   // Outer frame, title bar included.
-  int left() const;
-  int top() const;
-  int width() const;
-  int height() const;
+  [[nodiscard]] int left() const;
+  [[nodiscard]] int top() const;
+  [[nodiscard]] int width() const;
+  [[nodiscard]] int height() const;
   void setLeft(int twips);
   void setTop(int twips);
   // Sets the outer width; the frame keeps its thickness and the client height stays. Throws
@@ -32,22 +32,22 @@ class Form : public QWidget {
   // Sets the outer height as setWidth sets the width.
   void setHeight(int twips);
   // Client area.
-  int scaleWidth() const;
-  int scaleHeight() const;
+  [[nodiscard]] int scaleWidth() const;
+  [[nodiscard]] int scaleHeight() const;
   void setClientSize(int widthTwips, int heightTwips);
-  WindowState windowState() const;
+  [[nodiscard]] WindowState windowState() const;
 
   // The caption exactly as last set.
-  std::u16string caption() const { return caption_; }
+  [[nodiscard]] std::u16string caption() const { return caption_; }
   // Shows `caption` in the title bar as it is, "[*]" included.
   void setCaption(std::u16string_view caption);
-  Rgb backColor() const { return back_; }
+  [[nodiscard]] Rgb backColor() const { return back_; }
   // Fills the client area with `colour`.
   void setBackColor(Rgb colour);
 
   // The size of the screen the window is on, in twips.
-  int screenWidth() const;
-  int screenHeight() const;
+  [[nodiscard]] int screenWidth() const;
+  [[nodiscard]] int screenHeight() const;
 
   // Makes the window a splash window to the desktop, which gives it no title bar and no frame,
   // of the size it has now for good, with a thin border in `border` that it draws itself over

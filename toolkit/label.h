@@ -37,18 +37,18 @@ class Label : public QLabel, public Control {
   using Control::height;
   using Control::width;
 
-  std::u16string caption() const;
+  [[nodiscard]] std::u16string caption() const;
   // Shows `caption` as plain text, fitted again after shrinkCaptionToFit; the same is a no-op.
   void setCaption(std::u16string_view caption);
-  std::u16string toolTipText() const;
+  [[nodiscard]] std::u16string toolTipText() const;
   void setToolTipText(std::u16string_view tip);
-  Rgb backColor() const { return back_; }
+  [[nodiscard]] Rgb backColor() const { return back_; }
   // Fills the box with `colour` while the back style is opaque; the same colour is a no-op.
   void setBackColor(Rgb colour);
-  Rgb foreColor() const { return fore_; }
+  [[nodiscard]] Rgb foreColor() const { return fore_; }
   // Draws the caption in `colour`; the same colour is a no-op.
   void setForeColor(Rgb colour);
-  BackStyle backStyle() const { return style_; }
+  [[nodiscard]] BackStyle backStyle() const { return style_; }
   // Opaque fills the box with the back colour, transparent lets the container show around the text.
   void setBackStyle(BackStyle style);
   // The three setters above at once, the label's palette set once; the same look is a no-op.
@@ -58,11 +58,11 @@ class Label : public QLabel, public Control {
   // the design's would otherwise cut the counters' digits and names).
   void shrinkCaptionToFit();
 
-  ReaderRole readerRole() const { return role_; }
+  [[nodiscard]] ReaderRole readerRole() const { return role_; }
   // Makes screen readers take the label for `role`, its gestures offered as actions.
   void setReaderRole(ReaderRole role) { role_ = role; }
   // Whether a page tab shows the page on screen; screen readers read it as selected.
-  bool isSelected() const { return selected_; }
+  [[nodiscard]] bool isSelected() const { return selected_; }
   void setSelected(bool selected);
   // Whether a toggle button's setting is on; screen readers read it as pressed.
   bool isChecked() const { return checked_; }

@@ -15,14 +15,14 @@ class Line : public QWidget {
   // `thickness` in pixels.
   Line(QWidget* parent, const QString& objectName, int thickness = 1);
 
-  int x1() const { return x1_; }
-  int y1() const { return y1_; }
-  int x2() const { return x2_; }
-  int y2() const { return y2_; }
+  [[nodiscard]] int x1() const { return x1_; }
+  [[nodiscard]] int y1() const { return y1_; }
+  [[nodiscard]] int x2() const { return x2_; }
+  [[nodiscard]] int y2() const { return y2_; }
   void setPoints(int x1, int y1, int x2, int y2);
   void setX2(int twips);
   void setY2(int twips);
-  Rgb borderColor() const { return colour_; }
+  [[nodiscard]] Rgb borderColor() const { return colour_; }
   void setBorderColor(Rgb colour);
 
  protected:

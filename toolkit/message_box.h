@@ -57,9 +57,9 @@ class ScriptedMessages {
   // Queues the answer to the next box not yet answered.
   void answer(MsgAnswer answer) { answers_.push_back(answer); }
   // Every message shown so far, oldest first.
-  const std::vector<Message>& shown() const { return shown_; }
+  [[nodiscard]] const std::vector<Message>& shown() const { return shown_; }
   // The owner passed with each message of shown(), in the same order.
-  const std::vector<QWidget*>& owners() const { return owners_; }
+  [[nodiscard]] const std::vector<QWidget*>& owners() const { return owners_; }
 
  private:
   MsgAnswer reply(QWidget* owner, const Message& message);

@@ -20,7 +20,7 @@ class Panel : public QWidget, public Control {
   using Control::height;
   using Control::width;
 
-  Rgb backColor() const { return back_; }
+  [[nodiscard]] Rgb backColor() const { return back_; }
   // Fills the whole box with `colour`.
   void setBackColor(Rgb colour);
   // Shows `tip` when the mouse rests over the panel; an empty tip shows none.

@@ -248,7 +248,7 @@ int TextBox::selLength() const {
 }
 
 void TextBox::setSelLength(int length) {
-  const std::size_t start = static_cast<std::size_t>(selStart());
+  const auto start = static_cast<std::size_t>(selStart());
   const std::size_t end =
       std::min(start + static_cast<std::size_t>(std::max(length, 0)), text_.size());
   QTextCursor cursor = textCursor();
@@ -470,9 +470,11 @@ bool TextBox::hasOtherFocusStop() const {
   return false;
 }
 
-// Returning false lets the widget type the tab.
+// Returning false lets the widget type the tab. QPlainTextEdit's own override is passed over on
+// purpose: it keeps the focus in any editable box.
 bool TextBox::focusNextPrevChild(bool next) {
-  return hasOtherFocusStop() && QAbstractScrollArea::focusNextPrevChild(next);
+  return hasOtherFocusStop() &&
+         QAbstractScrollArea::focusNextPrevChild(next);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 // The widget would insert the text as a fragment, its line breaks as paragraph breaks; a paste

@@ -37,7 +37,7 @@ class TextBox : public QPlainTextEdit, public Control {
   using Control::height;
   using Control::width;
 
-  const std::u16string& text() const { return text_; }
+  [[nodiscard]] const std::u16string& text() const { return text_; }
   // Where setting the text leaves the caret; the view shows the start of the text either way.
   enum class CaretAfterSet { AtStart, AtEnd };
   // Replaces the text; changed() has run to its end (nested sets included) when this returns.
@@ -46,20 +46,20 @@ class TextBox : public QPlainTextEdit, public Control {
 
   // Caret and selection in units of text(): a CR LF counts two. A position set between the CR
   // and the LF of a pair is taken as the position before the CR.
-  int selStart() const;
+  [[nodiscard]] int selStart() const;
   // Places the caret, dropping the selection; beyond the end it goes to the end.
   void setSelStart(int position);
-  int selLength() const;
+  [[nodiscard]] int selLength() const;
   // Selects `length` units from selStart, clamped to the end.
   void setSelLength(int length);
-  std::u16string selText() const;
+  [[nodiscard]] std::u16string selText() const;
 
   // The colour behind the text.
-  Rgb backColor() const { return back_; }
+  [[nodiscard]] Rgb backColor() const { return back_; }
   // Paints the box behind the text in `colour`; the text keeps its colour.
   void setBackColor(Rgb colour);
   // The colour of the text.
-  Rgb foreColor() const { return fore_; }
+  [[nodiscard]] Rgb foreColor() const { return fore_; }
   // Draws the text in `colour`; the back colour stays.
   void setForeColor(Rgb colour);
   // Both colours at once, the box's palette set once.
@@ -118,7 +118,7 @@ class TextBox : public QPlainTextEdit, public Control {
   bool viewportEvent(QEvent* event) override;
   // What the widget's own copy, cut and drag carry: the selection of text(), as the clipboard
   // takes it (a no-break space stays one, a CR LF becomes LF).
-  QMimeData* createMimeDataFromSelection() const override;
+  [[nodiscard]] QMimeData* createMimeDataFromSelection() const override;
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
@@ -135,7 +135,7 @@ class TextBox : public QPlainTextEdit, public Control {
   // Raises the key-down, then the key-press handler; false when either cancelled the key.
   bool raiseKeyHandlers(const QKeyEvent& event);
   // Whether the window has a focus stop other than this box that Tab can reach now.
-  bool hasOtherFocusStop() const;
+  [[nodiscard]] bool hasOtherFocusStop() const;
 
   // A selection of the widget, in document positions.
   struct Selection {
@@ -143,7 +143,7 @@ class TextBox : public QPlainTextEdit, public Control {
     int end;
   };
   // The widget's selection; none when only the caret is placed.
-  std::optional<Selection> selection() const;
+  [[nodiscard]] std::optional<Selection> selection() const;
 
   std::u16string text_;
   int shownLength_ = 0;  // document positions text_ takes: each line break counts one

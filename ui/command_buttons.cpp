@@ -36,7 +36,10 @@ QPixmap readableOnDark(const QPixmap& pixmap) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       const QColor colour = image.pixelColor(x, y);
-      float hue = 0, saturation = 0, lightness = 0, alpha = 0;
+      float hue = 0;
+      float saturation = 0;
+      float lightness = 0;
+      float alpha = 0;
       colour.getHslF(&hue, &saturation, &lightness, &alpha);
       image.setPixelColor(x, y, QColor::fromHslF(hue, saturation, 1.0F - lightness, alpha));
     }

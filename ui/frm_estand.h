@@ -61,7 +61,7 @@ class FrmEstand : public toolkit::Form {
 
   // The folder pages are saved to, open for the window's life: the one chosen for the
   // program's folder unless set.
-  const files::SaveFolder& saveFolder() const { return saveFolder_; }
+  [[nodiscard]] const files::SaveFolder& saveFolder() const { return saveFolder_; }
   void setSaveFolder(files::SaveFolder folder) { saveFolder_ = std::move(folder); }
 
  private:

@@ -30,7 +30,7 @@ class FrmInicio : public toolkit::Form {
   // splash and stops its timer.
   void eGoForm();
   // Ticks handled so far.
-  std::int16_t splashTicks() const { return splashTicks_; }
+  [[nodiscard]] std::int16_t splashTicks() const { return splashTicks_; }
 
  protected:
   void showEvent(QShowEvent* event) override;

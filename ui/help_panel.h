@@ -16,7 +16,7 @@ class HelpPanel {
   HelpPanel(EstandControls& controls, FrmEstand& window, Commands commands);
 
   // Whether the panel is shown.
-  bool isOpen() const { return !c_.frmeHelp.isHidden(); }
+  [[nodiscard]] bool isOpen() const { return !c_.frmeHelp.isHidden(); }
   // Shows the panel; the menu button becomes its close button.
   void open();
   // Hides the panel; its close button becomes the menu button again.

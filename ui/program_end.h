@@ -15,6 +15,6 @@ void endProgram();
 
 // Replaces the handler behind endProgram (what runs after the windows are stilled) and returns
 // the one it replaces.
-ProgramEnd setProgramEnd(ProgramEnd handler);
+ProgramEnd setProgramEnd(ProgramEnd replacement);
 
 }  // namespace tallybird::ui
