@@ -100,7 +100,7 @@ unsigned countThreads() {
   if (::sched_getaffinity(0, sizeof cpus, &cpus) == 0) {
     return static_cast<unsigned>(std::max(1, CPU_COUNT(&cpus)));
   }
-  return std::max(1u, std::thread::hardware_concurrency());
+  return std::max(1U, std::thread::hardware_concurrency());
 }
 
 void countInputs(const std::vector<std::string>& names, const UnitClasses& classes,

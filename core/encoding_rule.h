@@ -3,6 +3,7 @@
 // command line, the terminal counter) decides by this one rule, from the same bytes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,12 +41,12 @@ class EncodingRule {
   // Judges the sequences of `bytes`, the file's from offset `begin`, that start in the window.
   void judge(std::string_view bytes, std::uint64_t begin);
 
-  std::uint64_t fed_ = 0;            // bytes fed so far
-  std::string head_;                 // the file's first bytes, up to a byte order mark's length
-  std::string cut_;                  // a sequence the last bytes fed leave cut
-  unsigned char last_[2] = {};       // the last two bytes of the file fed so far
-  bool invalid_ = false;             // a byte of the window reads as U+FFFD
-  bool outsideWindows1252_ = false;  // a character up to U+07FF that Windows-1252 lacks
+  std::uint64_t fed_ = 0;                // bytes fed so far
+  std::string head_;                     // the file's first bytes, up to a byte order mark's length
+  std::string cut_;                      // a sequence the last bytes fed leave cut
+  std::array<unsigned char, 2> last_{};  // the last two bytes of the file fed so far
+  bool invalid_ = false;                 // a byte of the window reads as U+FFFD
+  bool outsideWindows1252_ = false;      // a character up to U+07FF that Windows-1252 lacks
 };
 
 }  // namespace tallybird

@@ -4,6 +4,7 @@
 // point past U+10FFFF, a sequence cut short) stands for one U+FFFD by itself.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -37,14 +38,14 @@ struct Sequence {
   if (lead < 0x80) return {Sequence::Kind::Valid, 1, lead};
   const std::size_t length = sequenceLength(lead);
   if (length == 1) return {Sequence::Kind::Invalid, 1, 0};
-  char32_t code = lead & (0x7Fu >> length);
+  char32_t code = lead & (0x7FU >> length);
   for (std::size_t i = 1; i < length; ++i) {
     if (i == bytes.size()) return {Sequence::Kind::Cut, 0, 0};
     const auto next = static_cast<unsigned char>(bytes[i]);
     if (!isContinuation(next)) return {Sequence::Kind::Invalid, 1, 0};
-    code = (code << 6) | (next & 0x3Fu);
+    code = (code << 6) | (next & 0x3FU);
   }
-  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  constexpr std::array<char32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};
   const bool valid = code >= kLeast[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
   if (!valid) return {Sequence::Kind::Invalid, 1, 0};
   return {Sequence::Kind::Valid, length, code};

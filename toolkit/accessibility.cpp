@@ -59,8 +59,9 @@ const GestureAction& actionOf(Gesture gesture) {
 }
 
 const GestureAction* actionNamed(const QString& name) {
-  const auto found = std::find_if(kGestureActions.begin(), kGestureActions.end(),
-                                  [&name](const GestureAction& a) { return name == a.name; });
+  const auto* const found =
+      std::find_if(kGestureActions.begin(), kGestureActions.end(),
+                   [&name](const GestureAction& a) { return name == a.name; });
   return found == kGestureActions.end() ? nullptr : &*found;
 }
 
@@ -69,9 +70,11 @@ class LabelAccessible : public QAccessibleWidget {
  public:
   explicit LabelAccessible(Label* label) : QAccessibleWidget(label) {}
 
-  QAccessible::Role role() const override { return readingOf(label().readerRole()).read; }
+  [[nodiscard]] QAccessible::Role role() const override {
+    return readingOf(label().readerRole()).read;
+  }
 
-  QAccessible::State state() const override {
+  [[nodiscard]] QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     const RoleReading& reading = readingOf(label().readerRole());
     if (!reading.gestures.empty()) state.focusable = true;
@@ -89,7 +92,7 @@ class LabelAccessible : public QAccessibleWidget {
 
   // The name given to the label, else its caption as it reads; no description that only says
   // the name again (a button named by its tooltip).
-  QString text(QAccessible::Text kind) const override {
+  [[nodiscard]] QString text(QAccessible::Text kind) const override {
     QString text = QAccessibleWidget::text(kind);
     if (kind == QAccessible::Name && text.isEmpty()) text = label().text();
     if (kind == QAccessible::Description &&
@@ -99,7 +102,7 @@ class LabelAccessible : public QAccessibleWidget {
     return text;
   }
 
-  QStringList actionNames() const override {
+  [[nodiscard]] QStringList actionNames() const override {
     QStringList names;
     for (Gesture gesture : readingOf(label().readerRole()).gestures) {
       names << QString::fromLatin1(actionOf(gesture).name);
@@ -107,16 +110,16 @@ class LabelAccessible : public QAccessibleWidget {
     return names;
   }
 
-  QString localizedActionName(const QString& name) const override {
+  [[nodiscard]] QString localizedActionName(const QString& name) const override {
     const GestureAction* action = actionNamed(name);
     return action != nullptr ? QString::fromUtf8(action->spanish) : QString();
   }
 
-  QString localizedActionDescription(const QString& name) const override {
+  [[nodiscard]] QString localizedActionDescription(const QString& name) const override {
     return localizedActionName(name);
   }
 
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  [[nodiscard]] QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   void doAction(const QString& name) override {
     const GestureAction* action = actionNamed(name);
@@ -124,7 +127,7 @@ class LabelAccessible : public QAccessibleWidget {
   }
 
  private:
-  Label& label() const { return *static_cast<Label*>(widget()); }
+  [[nodiscard]] Label& label() const { return *static_cast<Label*>(widget()); }
 };
 
 // Whether readers skip the control `child`: a line, or a label that is only a decoration.
@@ -141,9 +144,9 @@ class ContainerAccessible : public QAccessibleWidget {
  public:
   ContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
-  int childCount() const override { return static_cast<int>(readChildren().size()); }
+  [[nodiscard]] int childCount() const override { return static_cast<int>(readChildren().size()); }
 
-  QAccessibleInterface* child(int index) const override {
+  [[nodiscard]] QAccessibleInterface* child(int index) const override {
     const QList<QAccessibleInterface*> children = readChildren();
     return index >= 0 && index < children.size() ? children[index] : nullptr;
   }
@@ -157,7 +160,7 @@ class ContainerAccessible : public QAccessibleWidget {
   virtual void order(QList<QAccessibleInterface*>& children) const = 0;
 
  private:
-  QList<QAccessibleInterface*> readChildren() const {
+  [[nodiscard]] QList<QAccessibleInterface*> readChildren() const {
     QList<QAccessibleInterface*> children;
     for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
       QAccessibleInterface* child = QAccessibleWidget::child(i);
@@ -192,7 +195,7 @@ class FormAccessible : public ContainerAccessible {
 
  protected:
   void order(QList<QAccessibleInterface*>& children) const override {
-    const QObjectList first = widget()->property(kReadingOrder).value<QObjectList>();
+    const auto first = widget()->property(kReadingOrder).value<QObjectList>();
     const auto rank = [&first](const QAccessibleInterface* child) {
       const qsizetype at = first.indexOf(child->object());
       return at < 0 ? first.size() : at;

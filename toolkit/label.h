@@ -65,7 +65,7 @@ class Label : public QLabel, public Control {
   [[nodiscard]] bool isSelected() const { return selected_; }
   void setSelected(bool selected);
   // Whether a toggle button's setting is on; screen readers read it as pressed.
-  bool isChecked() const { return checked_; }
+  [[nodiscard]] bool isChecked() const { return checked_; }
   void setChecked(bool checked);
   // Raises the events `gesture` raises when made with the mouse over the label, in their order.
   void perform(Gesture gesture);

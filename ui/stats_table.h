@@ -28,8 +28,8 @@ class StatsTable : public QTableWidget {
   void setPageNumber(std::u16string_view number);
 
   // The whole table, with no scroll bar.
-  QSize sizeHint() const override;
-  QSize minimumSizeHint() const override;
+  [[nodiscard]] QSize sizeHint() const override;
+  [[nodiscard]] QSize minimumSizeHint() const override;
 
  private:
   // Gives the cell its text when it shows another one.
