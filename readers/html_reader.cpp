@@ -107,10 +107,11 @@ void readHtml(std::string_view html, TextBuilder& out) {
   // A page that is no UTF-8 and names no charset is Windows-1252, as browsers take it and as
   // a text file of it reads.
   QByteArray recoded;
-  if (!utf8 && !QByteArrayView(html.data(), static_cast<qsizetype>(std::min(html.size(), kSniffBytes)))
-                     .toByteArray()
-                     .toLower()
-                     .contains("charset")) {
+  if (!utf8 &&
+      !QByteArrayView(html.data(), static_cast<qsizetype>(std::min(html.size(), kSniffBytes)))
+           .toByteArray()
+           .toLower()
+           .contains("charset")) {
     recoded = decodeText(html).toUtf8();
     html = std::string_view(recoded.constData(), static_cast<std::size_t>(recoded.size()));
     utf8 = true;
