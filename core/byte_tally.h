@@ -76,12 +76,12 @@ class ByteTally {
   ByteCounts counts_;
   std::string head_;  // the file's first bytes, until it is known whether they are a mark
   bool headDone_;
-  std::string cut_;               // a UTF-8 sequence the bytes so far leave cut
-  std::size_t coveredAhead_ = 0;  // next bytes that end a sequence the vector path counted
-  bool started_;                  // a byte other than a blank has been counted
-  bool sepBefore_;                // the last byte is a blank or a line end, after the start
-  bool crBefore_ = false;         // the last byte is a CR
-  std::uint8_t last_[2] = {};     // the last two bytes counted
+  std::string cut_;                     // a UTF-8 sequence the bytes so far leave cut
+  std::size_t coveredAhead_ = 0;        // next bytes that end a sequence the vector path counted
+  bool started_;                        // a byte other than a blank has been counted
+  bool sepBefore_;                      // the last byte is a blank or a line end, after the start
+  bool crBefore_ = false;               // the last byte is a CR
+  std::array<std::uint8_t, 2> last_{};  // the last two bytes counted
 };
 
 // The six counts of a whole file from the counts of all its bytes, in `encoding`.

@@ -65,7 +65,7 @@ struct Vector {
   }
 };
 
-#include "core/byte_scan.inc"
+#include "core/byte_scan.inc"  // NOLINT(readability-duplicate-include): AVX2's own copy
 
 }  // namespace
 }  // namespace avx2

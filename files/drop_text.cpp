@@ -115,7 +115,7 @@ void Utf8Length::feed(std::string_view chunk) {
   while (!chunk.empty()) {
     std::uint64_t eight = 0;
     if (chunk.size() >= sizeof eight) std::memcpy(&eight, chunk.data(), sizeof eight);
-    if (chunk.size() >= sizeof eight && (eight & 0x8080808080808080u) == 0) {
+    if (chunk.size() >= sizeof eight && (eight & 0x8080808080808080U) == 0) {
       units_ += sizeof eight;
       chunk.remove_prefix(sizeof eight);
       continue;

@@ -27,9 +27,9 @@ class DropText {
   // Ends the file being read; the next put() starts the next file.
   void endFile();
   // How many more characters are kept.
-  std::size_t room() const { return keep_ - kept_; }
+  [[nodiscard]] std::size_t room() const { return keep_ - kept_; }
   // Whether `keep` characters are gathered, so that the rest cannot change the text.
-  bool full() const { return kept_ == keep_; }
+  [[nodiscard]] bool full() const { return kept_ == keep_; }
   // The text gathered since the last take().
   std::u16string take() { return std::exchange(text_, {}); }
   // Swaps the text gathered since the last take into `out`, whose old text is dropped: a
@@ -56,7 +56,7 @@ class Utf8Joiner {
   // The bytes held back, then `chunk` up to a sequence it leaves cut. Valid until next().
   std::string_view next(std::string_view chunk);
   // The sequence the last chunk left cut; empty when it ended on a boundary.
-  std::string_view rest() const { return rest_; }
+  [[nodiscard]] std::string_view rest() const { return rest_; }
 
  private:
   std::string joined_;
