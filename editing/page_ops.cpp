@@ -4,7 +4,9 @@
 #include "core/doc_name.h"
 #include "core/pages.h"
 #include "editing/tab_colours.h"
+#include "editing/texts.h"
 #include "toolkit/message_box.h"
+#include "toolkit/texts.h"
 
 namespace tallybird::editing {
 namespace {
@@ -17,7 +19,9 @@ void renumberTabs(Editor& editor) {
 }
 
 // "Página" and the number of the page a tab shows.
-QString pageName(const toolkit::Label& tab) { return QStringLiteral("Página ") + tab.text(); }
+QString pageName(const toolkit::Label& tab) {
+  return toolkit::tr(texts::kPageName).arg(tab.text());
+}
 
 void applyTitle(Editor& editor) {
   if (auto caption = eTitle(editor.state, editor.controls.txtCont.text())) {
@@ -36,8 +40,7 @@ void showOpenedTabs(Editor& editor, std::int16_t lastBefore) {
 
 void sayPageLimit(Editor& editor) {
   toolkit::showMessage(&editor.owner,
-                       {QStringLiteral("Ha llegado al límite de páginas que se pueden agregar."),
-                        toolkit::MsgIcon::Information});
+                       {toolkit::tr(texts::kPageLimit), toolkit::MsgIcon::Information});
 }
 
 void eNewTab(Editor& editor) {
@@ -54,8 +57,7 @@ void eNewTab(Editor& editor) {
 void eDeleteTab(Editor& editor) {
   EditorState& s = editor.state;
   if (!deletePage(s)) {
-    toolkit::showMessage(&editor.owner, {QStringLiteral("No se puede eliminar la única página."),
-                                         toolkit::MsgIcon::Warning});
+    toolkit::showMessage(&editor.owner, {toolkit::tr(texts::kOnlyPage), toolkit::MsgIcon::Warning});
     return;
   }
   for (int k = 0; k < kPageSlots; ++k) {
