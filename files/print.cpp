@@ -11,9 +11,11 @@
 #include <cmath>
 
 #include "files/print_job.h"
+#include "files/texts.h"
 #include "toolkit/convert.h"
 #include "toolkit/fonts.h"
 #include "toolkit/message_box.h"
+#include "toolkit/texts.h"
 
 namespace tallybird::files {
 namespace {
@@ -23,13 +25,9 @@ constexpr double kCmPerInch = 2.54;  // cm
 constexpr double kFontPoints = 12;   // pt
 constexpr int kTabStopBlanks = 8;    // blanks' widths from one tab stop to the next
 
-const QString kQuestion = QStringLiteral(
-    "La impresión aún puede cortar texto que supere los 90 caracteres por renglón, ¿quiere "
-    "continuar?");
-const QString kPrintFailed = QStringLiteral("No se pudo imprimir, intente de nuevo o más tarde.");
-
 void showFailure(QWidget* owner) {
-  toolkit::showMessage(owner, {kPrintFailed, toolkit::MsgIcon::Error, toolkit::MsgButtons::Ok});
+  toolkit::showMessage(
+      owner, {toolkit::tr(texts::kPrintFailed), toolkit::MsgIcon::Error, toolkit::MsgButtons::Ok});
 }
 
 // The lines of `text`: CR LF, a lone CR and a lone LF each end a line.
@@ -92,7 +90,8 @@ bool printLines(QPrinter& printer, QPainter& painter, const QStringList& lines) 
 
 void confirmAndPrint(QWidget* owner, std::u16string_view text) {
   const toolkit::MsgAnswer answer = toolkit::showMessage(
-      owner, {kQuestion, toolkit::MsgIcon::Question, toolkit::MsgButtons::YesNo});
+      owner,
+      {toolkit::tr(texts::kPrintQuestion), toolkit::MsgIcon::Question, toolkit::MsgButtons::YesNo});
   if (answer == toolkit::MsgAnswer::Yes) ePrint(owner, text);
 }
 

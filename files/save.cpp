@@ -9,8 +9,10 @@
 
 #include "files/os_file.h"
 #include "files/page_file.h"
+#include "files/texts.h"
 #include "toolkit/convert.h"
 #include "toolkit/message_box.h"
+#include "toolkit/texts.h"
 
 namespace tallybird::files {
 namespace {
@@ -35,10 +37,6 @@ constexpr std::array<Replacement, 9> kFilter = {{
 
 constexpr std::u16string_view kExtension = u".txt";
 constexpr char16_t kFirstPrintable = 32;
-
-const QString kOverwriteQuestion =
-    QStringLiteral("Ya existe un archivo con el mismo nombre, ¿desea sobreescribirlo?");
-const QString kSaveFailed = QStringLiteral("No se pudo guardar el documento.");
 
 // Control characters are kept out of file names, as the desktop systems users share files with
 // reject them.
@@ -84,8 +82,9 @@ SaveLookup eBuscar(const EditorState& state, int folder, QWidget* owner) {
     return SaveLookup::NotFound;
   }
   if (state.docFile == state.lastSaved) return SaveLookup::Replace;
-  const toolkit::MsgAnswer answer = toolkit::showMessage(
-      owner, {kOverwriteQuestion, toolkit::MsgIcon::Question, toolkit::MsgButtons::YesNo});
+  const toolkit::MsgAnswer answer =
+      toolkit::showMessage(owner, {toolkit::tr(texts::kOverwriteQuestion),
+                                   toolkit::MsgIcon::Question, toolkit::MsgButtons::YesNo});
   return answer == toolkit::MsgAnswer::Yes ? SaveLookup::Replace : SaveLookup::Keep;
 }
 
@@ -97,7 +96,8 @@ SaveResult eSave(EditorState& state, std::u16string_view pageText, SaveFolder& f
   if (eBuscar(state, fd, owner) == SaveLookup::Keep) return SaveResult::NotWritten;
   if (!nameAllowed(state.docFile) ||
       !replaceWithFile(fd, fileName(state.docFile), pageFileBytes(pageText))) {
-    toolkit::showMessage(owner, {kSaveFailed, toolkit::MsgIcon::None, toolkit::MsgButtons::Ok});
+    toolkit::showMessage(
+        owner, {toolkit::tr(texts::kSaveFailed), toolkit::MsgIcon::None, toolkit::MsgButtons::Ok});
     return SaveResult::Failed;
   }
   state.lastSaved = state.docFile;
