@@ -37,6 +37,8 @@ packages=(
   clang-14 libclang-rt-14-dev
   # the format and lint gates: clang-format and clang-tidy (with run-clang-tidy)
   clang-format clang-tidy
+  # the update_translations target: Qt's CMake functions for lupdate, and lupdate itself
+  qt6-tools-dev qt6-l10n-tools
   # printing tests: a CUPS scheduler with a PDF printer, and pdftotext to read the PDF back
   cups printer-driver-cups-pdf poppler-utils
   # the install checks and the .deb: validators of the desktop entry and the metainfo,
