@@ -121,7 +121,7 @@ void StatsTarget::show(int page, const Figures& onPage, const Figures& onAllPage
   if (target.count == 0) {
     prgTarget_.setValue(prgTarget_.minimum());
     lblProgress_.setText(toolkit::tr(texts::kNoTarget));
-    lblExcess_.clear();
+    lblExcess_.setText(QString());  // unlike clear(), a label already empty stays as it is
     if (shownMilestone_ != Milestone::Below) staMilestone_.clearMessage();
     shownMilestone_ = Milestone::Below;
     restart_ = true;
@@ -138,7 +138,7 @@ void StatsTarget::show(int page, const Figures& onPage, const Figures& onAllPage
     lblExcess_.setText(
         toolkit::tr(texts::kExcess).arg(number(excess), unitName(target.kind, excess)));
   } else {
-    lblExcess_.clear();
+    lblExcess_.setText(QString());
   }
 
   const Milestone level = milestoneOf(value, target.count);
