@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "toolkit/texts.h"
 #include "ui/command_icon_art.h"
 
 namespace tallybird::ui {
@@ -74,8 +75,8 @@ void showCommandIcon(toolkit::Label& button, const QIcon& icon) {
   button.setPixmap(readableOnDarkOnce(icon.pixmap(size, button.devicePixelRatioF())));
 }
 
-void setCommandTip(toolkit::Label& button, std::u16string_view tip) {
-  button.setToolTipText(tip);
+void setCommandTip(toolkit::Label& button, const char* tip) {
+  button.setToolTipText(toolkit::tr(tip).toStdU16String());
   button.setAccessibleName(button.toolTip().trimmed());
 }
 

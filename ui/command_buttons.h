@@ -22,7 +22,8 @@ QIcon commandIcon(const Command& command, QColor ink);
 // ground is lightened, so it reads on the dark toolbar and over the pressed back colour.
 void showCommandIcon(toolkit::Label& button, const QIcon& icon);
 
-// Sets the tooltip of `button` and, without its surrounding blanks, its accessible name.
-void setCommandTip(toolkit::Label& button, std::u16string_view tip);
+// Sets the tooltip of `button` (a marked text, translated here) and, without its surrounding
+// blanks, its accessible name.
+void setCommandTip(toolkit::Label& button, const char* tip);
 
 }  // namespace tallybird::ui

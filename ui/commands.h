@@ -107,9 +107,9 @@ struct Command {
   CommandId id;
   int button = kNoButton;             // its index in lblButton
   ButtonLook look{};                  // its button
-  std::u16string_view tip{};          // its button's tooltip
+  const char* tip = nullptr;          // its button's tooltip, a marked text (ui/texts.h)
   std::optional<CommandIcon> icon{};  // its button's icon; none keeps the caption
-  std::u16string_view item{};         // its menu item's or help panel button's caption
+  const char* item = nullptr;         // its menu item's or help panel button's caption, marked
   const char* itemName = nullptr;     // its menu item's name; none when not in the menu
   std::array<Shortcut, 2> keys{};     // the keys that run it
   CommandRun run = nullptr;

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "toolkit/texts.h"
 #include "ui/design.h"
+#include "ui/texts.h"
 
 namespace tallybird::ui {
 namespace {
@@ -47,7 +49,7 @@ constexpr int kMenuButtonWidth = 495;  // twips
 CountersBar::CountersBar(EstandControls& controls) : c_(controls) {
   c_.frmeTCont.setBounds(0, 0, kStripWidth + 2 * kStripLeft, kBarHeight);
   c_.frmeTCont.setBackColor({0, 0, 0});
-  c_.frmeTCont.setToolTipText(u" Barra de herramientas ");
+  c_.frmeTCont.setToolTipText(toolkit::tr(texts::kCountersBarTip).toStdU16String());
 
   c_.frmeSCont.setBounds(kStripLeft, kStripTop, kStripWidth, kStripHeight);
   c_.frmeSCont.setBackColor({128, 128, 128});

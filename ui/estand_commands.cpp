@@ -13,6 +13,7 @@
 #include "ui/command_icon_art.h"
 #include "ui/frm_estand.h"
 #include "ui/program_end.h"
+#include "ui/texts.h"
 
 namespace tallybird::ui {
 
@@ -26,41 +27,41 @@ Commands FrmEstand::commands() {
       {.id = CommandId::NewWindow,
        .button = kNewWindowButton,
        .look = {0, u"2", "Webdings", 20.25, kRegular},
-       .tip = u" Nueva ventana (Ctrl + N) ",
+       .tip = texts::kNewWindowTip,
        .icon = CommandIcon{"window-new", drawNewWindow},
        .keys = {ctrlLetter('N')},
        .run = [](FrmEstand& w, TextBox&) { return w.eNewWindow(), true; }},
       {.id = CommandId::Clear,
        .button = kClearButton,
        .look = {1, u"\u00A5", "Webdings", 21.75, kBold},
-       .tip = u" Limpiar página (Ctrl + L) ",
+       .tip = texts::kClearTip,
        .icon = CommandIcon{"edit-clear", drawClear},
        .keys = {ctrlLetter('L')},
        .run = [](FrmEstand& w, TextBox&) { return w.controls().txtCont.setText(u""), true; }},
       {.id = CommandId::Save,
        .button = kSaveButton,
        .look = {2, u"<", "Wingdings", 23.25, kBold},
-       .tip = u" Guardar texto (Ctrl + G) ",
+       .tip = texts::kSaveTip,
        .icon = CommandIcon{"document-save", drawSave},
        .keys = {ctrlLetter('G')},
        .run = [](FrmEstand& w, TextBox&) { return w.savePage() != files::SaveResult::Failed; }},
       {.id = CommandId::Help,
        .button = kHelpButton,
        .look = {5, u"?", "Segoe UI", 18, kBold},
-       .tip = u" Ayuda (F1) ",
+       .tip = texts::kHelpTip,
        .keys = {pageKey(toolkit::kVkF1)},
        .run = [](FrmEstand& w, TextBox&) { return w.helpPanel().open(), true; }},
       {.id = CommandId::Colour,
        .button = kColourButton,
        .look = {4, u"N", "Webdings", 24.75, kRegular},
-       .tip = u" Invertir color (Ctrl + R) ",
+       .tip = texts::kColourTip,
        .icon = CommandIcon{"color-management", drawInvert},
        .keys = {ctrlLetter('R')},
        .run = [](FrmEstand& w, TextBox&) { return w.eChangeColor(), true; }},
       {.id = CommandId::Menu,
        .button = kMenuButton,
        .look = {-1, u"TB", "Segoe UI", 12, kRegular},
-       .tip = u" Menú ",
+       .tip = texts::kMenuTip,
        // Closes the help panel if open; else the left button toggles the toolbar and the right
        // one shows the popup menu.
        .run =
@@ -77,7 +78,7 @@ Commands FrmEstand::commands() {
       {.id = CommandId::Print,
        .button = kPrintButton,
        .look = {3, u"\u00CA", "Webdings", 24.75, kRegular},
-       .tip = u" Imprimir página (Ctrl + P) ",
+       .tip = texts::kPrintTip,
        .icon = CommandIcon{"document-print", drawPrint},
        .keys = {ctrlLetter('P')},
        .run =
@@ -103,11 +104,11 @@ Commands FrmEstand::commands() {
              return true;
            }},
       {.id = CommandId::Exit,
-       .item = u"Cerrar todo",
+       .item = texts::kExitItem,
        .itemName = "mnuExit",
        .run = [](FrmEstand&, TextBox&) { return endProgram(), true; }},
       {.id = CommandId::About,
-       .item = u"Acerca del programa",
+       .item = texts::kAboutItem,
        .itemName = "mnuAbout",
        .run = [](FrmEstand& w, TextBox&) { return w.eAbout(), true; }},
       {.id = CommandId::Statistics,

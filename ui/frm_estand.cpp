@@ -24,8 +24,6 @@ constexpr std::u16string_view kCaptionAtCreation = u"Tallybird | Nuevo";
 constexpr int kNewWindowOffset = 420;     // twips right of and below the opening window
 constexpr int kOuterWidthAtLoad = 13455;  // twips
 constexpr int kHelpLeftAtLoad = 250;      // twips; the layout pass moves the panel again
-constexpr std::u16string_view kTabTip =
-    u" Doble clic para agregar otra página, clic derecho para eliminarla. ";
 
 // An editor window, loaded and not shown yet, that Qt deletes when it closes.
 FrmEstand& newEditorWindow() {
@@ -70,7 +68,8 @@ void FrmEstand::load() {
   // A window the program has not placed yet goes to the centre of the screen.
   if (left() == 0 && top() == 0) centreOnScreen();
   c.frmeHelp.setLeft(kHelpLeftAtLoad);
-  for (toolkit::Label* tab : c.lblTab) tab->setToolTipText(kTabTip);
+  for (toolkit::Label* tab : c.lblTab)
+    tab->setToolTipText(toolkit::tr(texts::kTabTip).toStdU16String());
   state.tabLast = 0;
   state.tabCurrent = 0;
   c.lblTab[0]->setCaption(u"1");

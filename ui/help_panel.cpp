@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/help_panel.h"
 
+#include "toolkit/texts.h"
 #include "ui/command_buttons.h"
 #include "ui/design.h"
+#include "ui/texts.h"
 
 namespace tallybird::ui {
 namespace {
@@ -14,7 +16,6 @@ constexpr toolkit::Rgb kAboutPressed{40, 40, 40};
 constexpr toolkit::Rgb kAboutReleased{60, 60, 60};
 constexpr FontDesign kHelpFont{.points = 14.25};
 constexpr std::u16string_view kCloseCaption = u"x";
-constexpr std::u16string_view kCloseTip = u" Cerrar ";
 
 constexpr int kBelowPage = 120;       // twips between the panel's bottom and the page's
 constexpr int kInset = 240;           // twips, both sides of the title, the text and the button
@@ -43,7 +44,7 @@ HelpPanel::HelpPanel(EstandControls& controls, FrmEstand& window, Commands comma
       {c_.lblAbout,
        {120, 5760, 5055, 375, kAboutReleased, kHelpFore, kHelpFont, Qt::AlignCenter,
         BackStyle::Opaque},
-       about.item},
+       toolkit::tr(about.item).toStdU16String()},
       {c_.lblTitle,
        {0,
         0,
@@ -74,7 +75,7 @@ HelpPanel::HelpPanel(EstandControls& controls, FrmEstand& window, Commands comma
 
 void HelpPanel::open() {
   c_.frmeHelp.show();
-  showMenuButton(kCloseCaption, kCloseTip);
+  showMenuButton(kCloseCaption, texts::kCloseHelpTip);
 }
 
 void HelpPanel::close() {
@@ -82,7 +83,7 @@ void HelpPanel::close() {
   showMenuButton(menu_.look.caption, menu_.tip);
 }
 
-void HelpPanel::showMenuButton(std::u16string_view caption, std::u16string_view tip) {
+void HelpPanel::showMenuButton(std::u16string_view caption, const char* tip) {
   toolkit::Label& menuButton = *c_.lblButton[menu_.button];
   menuButton.setCaption(caption);
   setCommandTip(menuButton, tip);

@@ -29,7 +29,7 @@ class HelpPanel {
 
  private:
   // Sets the menu button's caption and tooltip.
-  void showMenuButton(std::u16string_view caption, std::u16string_view tip);
+  void showMenuButton(std::u16string_view caption, const char* tip);
 
   EstandControls& c_;
   const Command& menu_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <array>
 
 namespace tallybird::ui::texts {
 
@@ -116,5 +117,74 @@ inline constexpr const char* kNearTarget =
     QT_TRANSLATE_NOOP("tallybird", "Ya va el 90 % del objetivo: %1");
 inline constexpr const char* kTargetReached =
     QT_TRANSLATE_NOOP("tallybird", "Objetivo alcanzado: %1");
+
+// The help panel's text: the first paragraph, with the page limit for %1, and the others.
+inline constexpr const char* kHelpFirstParagraph = QT_TRANSLATE_NOOP(
+    "tallybird",
+    "* Puede escribir lo que quiera y tanto como quiera, pero cuando supere los %1 caracteres "
+    "se abrirá una nueva pestaña con el mismo límite para continuar escribiendo.");
+inline constexpr std::array kHelpParagraphs = {
+    QT_TRANSLATE_NOOP(
+        "tallybird",
+        "* Para abrir una nueva pestaña de manera manual haga doble clic sobre la pestaña "
+        "actual, la pestaña nueva se abrirá del lado derecho de la pestaña actual. "
+        "También puede repetir este movimiento con Ctrl + ‘+’."),
+    QT_TRANSLATE_NOOP("tallybird",
+                      "* Tallybird solo puede tener 9 pestañas a lo mucho, esto es por motivos "
+                      "prácticos, pues no está diseñado para contener tanto texto. En caso de lo "
+                      "contrario, se puede resolver comentando al sitio web \r\nLumoverde."),
+    QT_TRANSLATE_NOOP(
+        "tallybird",
+        "* Si desea eliminar alguna pestaña, haga clic derecho sobre ella. También puede "
+        "repetir este movimiento con Ctrl + Del/Supr."),
+    QT_TRANSLATE_NOOP(
+        "tallybird",
+        "* El resto de las opciones se encuentran ocultos, para verlos haga clic en el "
+        "botón \"TB\" que se encuentra a la derecha superior de la ventana, hay opciones "
+        "para abrir otra ventana, borrar el texto de la pestaña actual, guardar, "
+        "imprimir, y cambiar los colores claros a oscuros y viceversa."),
+    QT_TRANSLATE_NOOP(
+        "tallybird",
+        "* Al hacer clic derecho en el botón para guardar, este se mantendrá presionado y "
+        "guardará cualquier cambio posterior en el texto. Para revertirlo, vuelva hacer "
+        "clic\r\nderecho en el botón."),
+    QT_TRANSLATE_NOOP("tallybird",
+                      "* Para cerrar todo, haga clic derecho sobre el botón \"TB\" y seleccione "
+                      "\"Cerrar todo\"."),
+    QT_TRANSLATE_NOOP(
+        "tallybird",
+        "* En caso de no poder visualizar todos los contadores al reducir el tamaño de la "
+        "ventana, se pueden ver en una etiqueta al posicionar el cursor sobre el nombre "
+        "de cualquier contador."),
+    QT_TRANSLATE_NOOP(
+        "tallybird",
+        "* Para visualizar el total de todos los valores de cada pestaña, posicione el "
+        "cursor sobre los números de cualquier contador y se visualizarán en una "
+        "etiqueta."),
+};
+
+// The commands' tooltips and menu items (ui/estand_commands.cpp).
+inline constexpr const char* kNewWindowTip =
+    QT_TRANSLATE_NOOP("tallybird", " Nueva ventana (Ctrl + N) ");
+inline constexpr const char* kClearTip =
+    QT_TRANSLATE_NOOP("tallybird", " Limpiar página (Ctrl + L) ");
+inline constexpr const char* kSaveTip =
+    QT_TRANSLATE_NOOP("tallybird", " Guardar texto (Ctrl + G) ");
+inline constexpr const char* kHelpTip = QT_TRANSLATE_NOOP("tallybird", " Ayuda (F1) ");
+inline constexpr const char* kColourTip =
+    QT_TRANSLATE_NOOP("tallybird", " Invertir color (Ctrl + R) ");
+inline constexpr const char* kMenuTip = QT_TRANSLATE_NOOP("tallybird", " Menú ");
+inline constexpr const char* kPrintTip =
+    QT_TRANSLATE_NOOP("tallybird", " Imprimir página (Ctrl + P) ");
+inline constexpr const char* kExitItem = QT_TRANSLATE_NOOP("tallybird", "Cerrar todo");
+inline constexpr const char* kAboutItem = QT_TRANSLATE_NOOP("tallybird", "Acerca del programa");
+inline constexpr const char* kCloseHelpTip = QT_TRANSLATE_NOOP("tallybird", " Cerrar ");
+// The page tabs' and the counters bar's tooltips.
+inline constexpr const char* kTabTip = QT_TRANSLATE_NOOP(
+    "tallybird", " Doble clic para agregar otra página, clic derecho para eliminarla. ");
+inline constexpr const char* kCountersBarTip =
+    QT_TRANSLATE_NOOP("tallybird", " Barra de herramientas ");
+// The about box's text: the company, then the product and its version.
+inline constexpr const char* kAboutText = QT_TRANSLATE_NOOP("tallybird", "%1\r\n%2: Versión %3");
 
 }  // namespace tallybird::ui::texts

@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "toolkit/convert.h"
+#include "toolkit/texts.h"
 #include "ui/command_buttons.h"
 #include "ui/design.h"
 
@@ -83,7 +84,7 @@ void Toolbar::designMenu() {
   c_.mnuMain.setTitle("Menu");
   const auto addItem = [this](CommandId id) {
     const Command& item = command(commands_, id);
-    QAction* action = c_.mnuMain.addAction(toolkit::toQString(item.item));
+    QAction* action = c_.mnuMain.addAction(toolkit::tr(item.item));
     action->setObjectName(item.itemName);
     QObject::connect(action, &QAction::triggered, &c_.form, [this, &item] { run(item); });
     return action;

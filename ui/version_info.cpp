@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/version_info.h"
+#include "toolkit/texts.h"
+#include "ui/texts.h"
 
 namespace tallybird::ui {
 
@@ -11,7 +13,7 @@ QString versionNumber() {
 }
 
 QString aboutText() {
-  return QStringLiteral("%1\r\n%2: Versión %3")
+  return toolkit::tr(texts::kAboutText)
       .arg(QString::fromUtf8(kCompanyName), QString::fromUtf8(kProductName), versionNumber());
 }
 
