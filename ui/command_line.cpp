@@ -9,10 +9,8 @@
 
 #include "core/figures.h"
 #include "core/number_text.h"
-#include "files/count_files.h"
 #include "toolkit/texts.h"
 #include "ui/qt_options.h"
-#include "ui/qt_text_locale.h"
 #include "ui/texts.h"
 #include "ui/version_info.h"
 
@@ -20,12 +18,11 @@ namespace tallybird::ui {
 namespace {
 
 constexpr int kUsageError = 1;  // exit status
-constexpr int kUnreadable = 1;  // exit status: a file to count could not be read
 constexpr int kWriteError = 1;  // exit status: standard output did not take the answer
 
 CommandLine helpAnswer(const QCommandLineParser& parser);
 CommandLine versionAnswer(const QCommandLineParser& parser);
-CommandLine countAnswer(const QCommandLineParser& parser);
+CommandLine countedByTheFront(const QCommandLineParser& parser);
 
 // An option that answers in the terminal and ends the program, without a window.
 struct TerminalOption {
@@ -38,7 +35,7 @@ struct TerminalOption {
 const std::array kTerminalOptions{
     TerminalOption{"h", "help", texts::kHelpOptionHelp, helpAnswer},
     TerminalOption{"v", "version", texts::kHelpOptionVersion, versionAnswer},
-    TerminalOption{"", "contar", texts::kHelpOptionCount, countAnswer},
+    TerminalOption{"", "contar", texts::kHelpOptionCount, countedByTheFront},
 };
 
 QStringList namesOf(const TerminalOption& option) {
@@ -101,44 +98,15 @@ CommandLine versionAnswer(const QCommandLineParser&) {
           .out = QString::fromUtf8(kProductName) + u' ' + versionNumber() + u'\n'};
 }
 
-// The counts of one file for the terminal: plain digits in the order of the counters bar, then
-// the name, each after a tab.
-QString countLine(const TallyCounts& counts, const QString& name) {
-  QString line;
-  for (const std::uint64_t count : counts) line += QString::number(count) + u'\t';
-  return line + name + u'\n';
-}
-
-CommandLine unknownOption(const QString& name);
-
-CommandLine countAnswer(const QCommandLineParser& parser) {
-  if (!parser.unknownOptionNames().isEmpty()) {
-    return unknownOption(parser.unknownOptionNames().first());
-  }
-  const QString standardInput = QStringLiteral("-");
-  QStringList names = parser.positionalArguments();
-  if (names.isEmpty()) names << standardInput;
-  const TextLocale& locale = systemTextLocale();
-  CommandLine answer{.startWindow = false};
-  TallyCounts total{};
-  for (const QString& name : names) {
-    const std::optional<TallyCounts> counts =
-        name == standardInput ? files::countStandardInput(locale) : files::countFile(name, locale);
-    if (!counts) {
-      answer.exitCode = kUnreadable;
-      answer.err += toolkit::tr(texts::kCountUnreadable).arg(name);
-      continue;
-    }
-    for (std::size_t k = 0; k < total.size(); ++k) total[k] += (*counts)[k];
-    answer.out += countLine(*counts, name);
-  }
-  if (names.size() > 1) answer.out += countLine(total, QStringLiteral("total"));
-  return answer;
-}
-
 // A command line the program does not take: `text` names `option` as it was typed.
 CommandLine usageError(const char* text, const QString& option) {
   return {.startWindow = false, .exitCode = kUsageError, .err = toolkit::tr(text).arg(option)};
+}
+
+// `tallybird` counts in a process of its own and never starts the editor for --contar; the
+// editor, started by its own name, sends the user there.
+CommandLine countedByTheFront(const QCommandLineParser&) {
+  return usageError(texts::kCountedByTheFront, QStringLiteral("--contar"));
 }
 
 CommandLine unknownOption(const QString& name) {

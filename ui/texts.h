@@ -66,8 +66,10 @@ inline constexpr const char* kUnexpectedValue =
                       "Pruebe «tallybird --help» para ver las opciones.\n");
 inline constexpr const char* kFileNotLoaded = QT_TRANSLATE_NOOP(
     "tallybird", "tallybird: no se puede leer «%1»; no se carga ningún archivo.\n");
-inline constexpr const char* kCountUnreadable =
-    QT_TRANSLATE_NOOP("tallybird", "tallybird: no se puede leer «%1».\n");
+inline constexpr const char* kCountedByTheFront =
+    QT_TRANSLATE_NOOP("tallybird",
+                      "tallybird: el editor no cuenta archivos; %1 lo atiende «tallybird»:\n"
+                      "pruebe «tallybird %1 archivo...».\n");
 inline constexpr const char* kWriteFailed =
     QT_TRANSLATE_NOOP("tallybird", "tallybird: no se puede escribir en la salida estándar.\n");
 inline constexpr const char* kNoDesktop = QT_TRANSLATE_NOOP(

@@ -40,12 +40,6 @@ class CommandLineTest : public QObject {
     return environment;
   }
 
-  void writeFile(const QString& name, const QByteArray& bytes) {
-    QFile file(dir_.filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-  }
-
  private slots:
   // The cases name files relative to a folder holding a.txt, b.txt, -raro.txt and carpeta/.
   void initTestCase() {
@@ -148,42 +142,22 @@ class CommandLineTest : public QObject {
     QVERIFY(command.out.contains("«Tallybird» de su carpeta de documentos"));
   }
 
-  void countShouldPrintTheCountsOfEachFileAndTheirTotal_data() {
+  // The front counts; the editor, started by its own name with --contar, points to it.
+  void countShouldBeLeftToTheFront_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<QString>("out");
-    QTest::addColumn<QString>("err");
-    QTest::newRow("one file") << QStringList{"--contar", "hola.txt"} << 0
-                              << "10\t9\t0\t1\t2\t1\thola.txt\n"
-                              << "";
-    QTest::newRow("an empty file has one line")
-        << QStringList{"--contar", "a.txt"} << 0 << "0\t0\t0\t0\t0\t1\ta.txt\n"
-        << "";
-    QTest::newRow("several files, then the total")
-        << QStringList{"hola.txt", "--contar", "renglones.txt"} << 0
-        << "10\t9\t0\t1\t2\t1\thola.txt\n"
-           "23\t10\t4\t3\t7\t4\trenglones.txt\n"
-           "33\t19\t4\t4\t9\t5\ttotal\n"
-        << "";
-    QTest::newRow("a missing file among good ones")
-        << QStringList{"--contar", "hola.txt", "falta.txt", "carpeta", "hola.txt"} << 1
-        << "10\t9\t0\t1\t2\t1\thola.txt\n"
-           "10\t9\t0\t1\t2\t1\thola.txt\n"
-           "20\t18\t0\t2\t4\t2\ttotal\n"
-        << "tallybird: no se puede leer «falta.txt».\n"
-           "tallybird: no se puede leer «carpeta».\n";
-    QTest::newRow("an option that does not exist")
-        << QStringList{"--contar", "--nope", "hola.txt"} << 1 << "" << kUnknownNope;
+    QTest::newRow("alone") << QStringList{"--contar"};
+    QTest::newRow("with files") << QStringList{"hola.txt", "--contar", "renglones.txt"};
+    QTest::newRow("with an unknown option") << QStringList{"--contar", "--nope", "hola.txt"};
   }
-  void countShouldPrintTheCountsOfEachFileAndTheirTotal() {
+  void countShouldBeLeftToTheFront() {
     QFETCH(QStringList, arguments);
-    writeFile("hola.txt", "Hola mundo\r\n");
-    writeFile("renglones.txt", "uno 1\ndos 2\rtres 3\r\n4\r\n");
-    const CommandLine command = readCommandLine(QStringList{"tallybird"} + arguments);
+    const CommandLine command = readCommandLine(QStringList{"tallybird-editor"} + arguments);
     QVERIFY(!command.startWindow);
-    QTEST(command.exitCode, "exitCode");
-    QTEST(command.out, "out");
-    QTEST(command.err, "err");
+    QCOMPARE(command.exitCode, 1);
+    QCOMPARE(command.out, QString());
+    QCOMPARE(command.err, QStringLiteral("tallybird: el editor no cuenta archivos; --contar lo "
+                                         "atiende «tallybird»:\npruebe «tallybird --contar "
+                                         "archivo...».\n"));
   }
 
   // The program itself, as a terminal runs it: no display unless a case names one, and
