@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/version_info.h"
+
 #include "toolkit/texts.h"
 #include "ui/texts.h"
 
