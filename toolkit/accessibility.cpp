@@ -10,6 +10,7 @@
 #include "toolkit/label.h"
 #include "toolkit/line.h"
 #include "toolkit/panel.h"
+#include "toolkit/texts.h"
 
 namespace tallybird::toolkit {
 namespace {
@@ -23,9 +24,9 @@ struct GestureAction {
 };
 
 constexpr std::array kGestureActions{
-    GestureAction{Gesture::Click, "Press", "Clic"},
-    GestureAction{Gesture::DoubleClick, "DoubleClick", "Doble clic"},
-    GestureAction{Gesture::RightClick, "RightClick", "Clic derecho"},
+    GestureAction{Gesture::Click, "Press", texts::kClick},
+    GestureAction{Gesture::DoubleClick, "DoubleClick", texts::kDoubleClick},
+    GestureAction{Gesture::RightClick, "RightClick", texts::kRightClick},
 };
 
 constexpr std::array kButtonGestures{Gesture::Click, Gesture::RightClick};
@@ -112,7 +113,7 @@ class LabelAccessible : public QAccessibleWidget {
 
   [[nodiscard]] QString localizedActionName(const QString& name) const override {
     const GestureAction* action = actionNamed(name);
-    return action != nullptr ? QString::fromUtf8(action->spanish) : QString();
+    return action != nullptr ? toolkit::tr(action->spanish) : QString();
   }
 
   [[nodiscard]] QString localizedActionDescription(const QString& name) const override {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/message_box.h"
+#include "toolkit/texts.h"
 
 #include <QtGui/qpa/qplatformnativeinterface.h>
 #include <wayland-client.h>
@@ -54,14 +55,14 @@ MsgAnswer showQMessageBox(QWidget* owner, const Message& message) {
   box.setTextFormat(Qt::PlainText);
   box.setIcon(qtIcon(message.icon));
   if (message.buttons == MsgButtons::YesNo) {
-    QPushButton* yes = box.addButton(QStringLiteral("Sí"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    QPushButton* yes = box.addButton(toolkit::tr(texts::kYes), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(toolkit::tr(texts::kNo), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     execMessageBox(box);
     return box.clickedButton() == yes ? MsgAnswer::Yes : MsgAnswer::No;
   }
-  QPushButton* ok = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+  QPushButton* ok = box.addButton(toolkit::tr(texts::kOk), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   execMessageBox(box);
