@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The counts a page is counted in, and what the counters bar calls each of them. Each table has
-// one row a kind, in CountKind order; a new kind is a new row in each.
+// one row a kind, in CountKind order; a new kind is a new row in each. The names are marked for
+// Qt's translation tools: u"" before the marked literal makes it a UTF-16 one.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "core/figures.h"
+#include "core/translatable.h"
 
 namespace tallybird {
 
@@ -19,7 +21,11 @@ enum class CountKind : int { Characters = 0, Letters, Digits, Spaces, Words, Lin
 
 // The name of each kind on the counters bar for a count of one.
 inline constexpr auto kSignSingular = std::to_array<std::u16string_view>(
-    {u"  CARACTER", u"  LETRA", u"  NÚMERO", u"  ESPACIO", u"  PALABRA", u"  RENGLÓN"});
+    {u"" QT_TRANSLATE_NOOP("tallybird", "  CARACTER"),
+     u"" QT_TRANSLATE_NOOP("tallybird", "  LETRA"), u"" QT_TRANSLATE_NOOP("tallybird", "  NÚMERO"),
+     u"" QT_TRANSLATE_NOOP("tallybird", "  ESPACIO"),
+     u"" QT_TRANSLATE_NOOP("tallybird", "  PALABRA"),
+     u"" QT_TRANSLATE_NOOP("tallybird", "  RENGLÓN")});
 static_assert(kSignSingular.size() == kCountKinds,
               "kSignSingular needs one row for each count kind");
 
@@ -28,14 +34,23 @@ struct PluralRule {
   std::size_t drop = 0;
   std::u16string_view ending;
 };
-inline constexpr auto kSignPlural = std::to_array<PluralRule>(
-    {{0, u"ES"}, {0, u"S"}, {0, u"S"}, {0, u"S"}, {0, u"S"}, {2, u"ONES"}});
+inline constexpr auto kSignPlural =
+    std::to_array<PluralRule>({{0, u"" QT_TRANSLATE_NOOP("tallybird", "ES")},
+                               {0, u"" QT_TRANSLATE_NOOP("tallybird", "S")},
+                               {0, u"" QT_TRANSLATE_NOOP("tallybird", "S")},
+                               {0, u"" QT_TRANSLATE_NOOP("tallybird", "S")},
+                               {0, u"" QT_TRANSLATE_NOOP("tallybird", "S")},
+                               {2, u"" QT_TRANSLATE_NOOP("tallybird", "ONES")}});
 static_assert(kSignPlural.size() == kCountKinds, "kSignPlural needs one row for each count kind");
 
 // The name of each kind in the totals tooltip, which fits any count.
 inline constexpr auto kTotalsLabel =
-    std::to_array<std::u16string_view>({u"  CARACTER(ES)", u"  LETRA(S)", u"  NÚMERO(S)",
-                                        u"  ESPACIO(S)", u"  PALABRA(S)", u"  RENGLÓN(ES)"});
+    std::to_array<std::u16string_view>({u"" QT_TRANSLATE_NOOP("tallybird", "  CARACTER(ES)"),
+                                        u"" QT_TRANSLATE_NOOP("tallybird", "  LETRA(S)"),
+                                        u"" QT_TRANSLATE_NOOP("tallybird", "  NÚMERO(S)"),
+                                        u"" QT_TRANSLATE_NOOP("tallybird", "  ESPACIO(S)"),
+                                        u"" QT_TRANSLATE_NOOP("tallybird", "  PALABRA(S)"),
+                                        u"" QT_TRANSLATE_NOOP("tallybird", "  RENGLÓN(ES)")});
 static_assert(kTotalsLabel.size() == kCountKinds, "kTotalsLabel needs one row for each count kind");
 
 // Each kind's count of an empty page, as the counters bar shows it before the first count.

@@ -6,12 +6,11 @@
 
 #include "core/number_text.h"
 #include "core/pages.h"
+#include "core/texts.h"
 
 namespace tallybird {
 namespace {
 
-constexpr std::u16string_view kPageHead = u"  PÁGINA ";
-constexpr std::u16string_view kTotalsHead = u"  TOTAL  |  ";
 constexpr std::u16string_view kBar = u"  |  ";
 constexpr std::u16string_view kTail = u"  ";
 
@@ -36,7 +35,7 @@ void eRename(EditorState& state, CounterView& view, std::u16string_view separato
   for (int k = 0; k < kCountKinds; ++k) view.signCaption[k] = signName(k, view.contCaption[k]);
 
   std::u16string tip;
-  tip.append(kPageHead).append(tabCaption(state, state.tabCurrent)).append(kBar);
+  tip.append(texts::kPageHead).append(tabCaption(state, state.tabCurrent)).append(kBar);
   for (int j = 0; j < kCountKinds; ++j) {
     tip.append(view.contCaption[j]).append(view.signCaption[j]);
     if (j < kCountKinds - 1) tip.append(kBar);
@@ -48,7 +47,7 @@ void eRename(EditorState& state, CounterView& view, std::u16string_view separato
 }
 
 void eTotalCount(EditorState& state, CounterView& view, std::u16string_view separator) {
-  std::u16string tip{kTotalsHead};
+  std::u16string tip{texts::kTotalsHead};
   std::int16_t counted = 0;
   for (int k = 0; k < kCountKinds; ++k) {
     Total total = 0;  // nine full pages exceed a cell

@@ -2,6 +2,7 @@
 #include "core/doc_name.h"
 
 #include "core/surrogates.h"
+#include "core/texts.h"
 
 namespace tallybird {
 namespace {
@@ -16,7 +17,7 @@ std::size_t separatorAt(std::u16string_view text, std::size_t i) {
 }  // namespace
 
 std::u16string docNameOf(std::u16string_view text) {
-  if (text.empty()) return u"Nuevo";
+  if (text.empty()) return std::u16string(texts::kNewDocument);
 
   std::size_t begin = 0;
   bool anySeparator = false;
