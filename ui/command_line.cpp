@@ -68,7 +68,7 @@ QString countNames() {
   QStringList names;
   for (const char* name : kCountNames) names << toolkit::tr(name);
   const QString last = names.takeLast();
-  return names.join(QStringLiteral(", ")) + QStringLiteral(" y ") + last;
+  return toolkit::tr(texts::kLastOfList).arg(names.join(QStringLiteral(", ")), last);
 }
 
 CommandLine helpAnswer(const QCommandLineParser&) {

@@ -3,10 +3,12 @@
 
 #include <QKeyEvent>
 
+#include "toolkit/texts.h"
 #include "ui/app_icon.h"
 #include "ui/design.h"
 #include "ui/frm_estand.h"
 #include "ui/program_end.h"
+#include "ui/texts.h"
 
 namespace tallybird::ui {
 namespace {
@@ -58,7 +60,7 @@ FrmInicio::FrmInicio(QStringList startFiles)
         Qt::AlignCenter,
         BackStyle::Transparent},
        u"x",
-       u" Cerrar "},
+       toolkit::tr(texts::kCloseTip).toStdU16String()},
       {lblName,
        {0,
         1920,

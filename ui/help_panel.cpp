@@ -75,7 +75,7 @@ HelpPanel::HelpPanel(EstandControls& controls, FrmEstand& window, Commands comma
 
 void HelpPanel::open() {
   c_.frmeHelp.show();
-  showMenuButton(kCloseCaption, texts::kCloseHelpTip);
+  showMenuButton(kCloseCaption, texts::kCloseTip);
 }
 
 void HelpPanel::close() {

@@ -180,7 +180,10 @@ inline constexpr const char* kPrintTip =
     QT_TRANSLATE_NOOP("tallybird", " Imprimir página (Ctrl + P) ");
 inline constexpr const char* kExitItem = QT_TRANSLATE_NOOP("tallybird", "Cerrar todo");
 inline constexpr const char* kAboutItem = QT_TRANSLATE_NOOP("tallybird", "Acerca del programa");
-inline constexpr const char* kCloseHelpTip = QT_TRANSLATE_NOOP("tallybird", " Cerrar ");
+// The last item of a list after the others: "caracteres, letras y renglones".
+inline constexpr const char* kLastOfList = QT_TRANSLATE_NOOP("tallybird", "%1 y %2");
+// The tooltip of the labels that close the help panel and the splash.
+inline constexpr const char* kCloseTip = QT_TRANSLATE_NOOP("tallybird", " Cerrar ");
 // The page tabs' and the counters bar's tooltips.
 inline constexpr const char* kTabTip = QT_TRANSLATE_NOOP(
     "tallybird", " Doble clic para agregar otra página, clic derecho para eliminarla. ");
