@@ -209,6 +209,16 @@ void BM_StandardInputBesideName(benchmark::State& state) {
       [&] { return runProgram({program + " --contar " + f}, true).seconds; });
 }
 
+// The standard input through a pipe from cat, beside the same file by name.
+void BM_PipeBesideName(benchmark::State& state) {
+  const std::string& f = files().utf8;
+  const std::string program = TALLYBIRD_PROGRAM;
+  tallybird::bench::paired(
+      state,
+      [&] { return runProgram({"cat " + f + " | " + program + " --contar -"}, true).seconds; },
+      [&] { return runProgram({program + " --contar " + f}, true).seconds; });
+}
+
 // The standard input through a pipe from cat, beside cat into /dev/null.
 void BM_PipeBesideCat(benchmark::State& state) {
   const std::string& f = files().utf8;
@@ -244,6 +254,7 @@ BENCHMARK(BM_StandardInputBesideName)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
+BENCHMARK(BM_PipeBesideName)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PipeBesideCat)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Windows1252BesideUtf8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_CrLfBesideLf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

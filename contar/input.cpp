@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <future>
 #include <string_view>
 
@@ -47,6 +48,19 @@ std::ptrdiff_t readSome(int fd, char* data, std::size_t size, std::optional<std:
         at ? ::pread(fd, data, size, static_cast<off_t>(*at)) : ::read(fd, data, size);
     if (got >= 0 || errno != EINTR) return got;
   }
+}
+
+// The largest buffer a user may give a pipe; unknown, the request is tried as it is. A pipe
+// of 64 KiB, the default, makes its writer wait about twice as long as one of 256 KiB.
+std::size_t largestPipe() {
+  const Fd fd(::open("/proc/sys/fs/pipe-max-size", O_RDONLY | O_CLOEXEC));
+  std::array<char, 32> text{};
+  const std::ptrdiff_t got = fd.get() < 0 ? -1 : readSome(fd.get(), text.data(), text.size(), 0);
+  std::size_t size = 0;
+  if (got <= 0 || std::from_chars(text.data(), text.data() + got, size).ec != std::errc()) {
+    return kStreamBuffer;
+  }
+  return size;
 }
 
 // After this byte a piece may start on its own.
@@ -149,8 +163,9 @@ PieceCounts countStream(const std::string& name, const UnitClasses& classes) {
   struct stat st {};
   const bool known = ::fstat(fd.get(), &st) == 0;
   const bool bounded = known && name != kStandardInput && S_ISREG(st.st_mode);
-  if (known && S_ISFIFO(st.st_mode))
-    ::fcntl(fd.get(), F_SETPIPE_SZ, static_cast<int>(kStreamBuffer));
+  if (known && S_ISFIFO(st.st_mode)) {
+    ::fcntl(fd.get(), F_SETPIPE_SZ, static_cast<int>(std::min(kStreamBuffer, largestPipe())));
+  }
   ByteTally tally(classes);
   std::array<Buffer, 2> buffers{Buffer(kStreamBuffer), Buffer(kStreamBuffer)};
   std::future<void> counting;

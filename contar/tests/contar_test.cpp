@@ -141,6 +141,25 @@ TEST_F(ContarTest, oneTwoAndAllThreadsShouldPrintTheSame) {
   EXPECT_EQ(count(names).out, one.out);
 }
 
+// A pipe is cut into pieces at the clean edges of what each read gives: the pieces must join
+// as one run whatever the threads, also where no edge falls for more than a read (blanks,
+// bytes above ASCII) and where a line end or a sequence meets a cut.
+TEST_F(ContarTest, aPipeCountedInPiecesShouldGiveTheCountsOfTheSameFileByName) {
+  const std::string text = mixedText(std::size_t{3} * 1024 * 1024, 7) +
+                           std::string(std::size_t{3} * 1024 * 1024, ' ') + "\r\n" +
+                           std::string(std::size_t{2} * 1024 * 1024 + 1, '\xE9') + "\n" +
+                           mixedText(std::size_t{2} * 1024 * 1024, 8) + "\n";
+  write("tubo.txt", text);
+  const ProgramRun byName = count({"tubo.txt"});
+  ASSERT_EQ(byName.status, 0) << byName.err;
+  const std::string counts = byName.out.substr(0, byName.out.rfind('\t') + 1) + "-\n";
+  for (const char* threads : {"1", "2", "16"}) {
+    RunSetup setup = withThreads(threads);
+    setup.input = text;
+    EXPECT_EQ(count({}, setup).out, counts) << threads << " threads";
+  }
+}
+
 TEST_F(ContarTest, theReadingShouldBeDecidedByTheFirst64KiBAsADropDecides) {
   std::string text;
   for (int i = 0; i < 30000; ++i) text += "café ";
