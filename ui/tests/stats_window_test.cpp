@@ -182,8 +182,8 @@ class StatsWindowTest : public QObject {
     QVERIFY(runPendingTick(window));
     checkPageColumns(window);
 
-    // A paste that overflows into two more pages.
-    QGuiApplication::clipboard()->setText(QString("palabra ").repeated(2600));
+    // A paste that overflows into two more pages: a little over two pages of "palabra ".
+    QGuiApplication::clipboard()->setText(QString("palabra ").repeated(kPageLimit / 4 + 100));
     pressCtrl(window, Qt::Key_V);
     QVERIFY(runPendingTick(window));
     QCOMPARE(window.editor().state.tabLast, 2);
