@@ -31,13 +31,16 @@ inline constexpr std::uint64_t kMostUnsizedBytes = std::uint64_t{64} * 1024 * 10
 // memory a read does not use.
 class Buffer {
  public:
+  // A unique_ptr<char[]> made for overwrite is the one owner of bytes that leaves them
+  // unwritten; std::vector and std::array write them all.
   explicit Buffer(std::size_t size)
-      : bytes_(std::make_unique_for_overwrite<char[]>(size)), size_(size) {}
+      : bytes_(std::make_unique_for_overwrite<char[]>(size)),  // NOLINT(modernize-avoid-c-arrays)
+        size_(size) {}
   [[nodiscard]] char* data() { return bytes_.get(); }
   [[nodiscard]] std::size_t size() const { return size_; }
 
  private:
-  std::unique_ptr<char[]> bytes_;
+  std::unique_ptr<char[]> bytes_;  // NOLINT(modernize-avoid-c-arrays)
   std::size_t size_;
 };
 
