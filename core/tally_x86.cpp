@@ -62,13 +62,7 @@ using Vector = x86::sse2::Vector;
 }  // namespace
 }  // namespace sse2
 
-// Everything from here to the matching pop is compiled for AVX2 and POPCNT.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,popcnt"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2,popcnt")
-#endif
+TALLYBIRD_AVX2_BEGIN
 namespace avx2 {
 namespace {
 
@@ -78,11 +72,7 @@ using Vector = x86::avx2::Vector;
 
 }  // namespace
 }  // namespace avx2
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+TALLYBIRD_AVX2_END
 
 void scanSse2(const char16_t* p, std::size_t n, const UnitClasses& classes, WordCarry& carry,
               Totals& totals) {

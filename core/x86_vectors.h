@@ -13,6 +13,17 @@
 
 #include "core/tally_kernels.h"
 
+// Everything between TALLYBIRD_AVX2_BEGIN and TALLYBIRD_AVX2_END is compiled for AVX2 and
+// POPCNT.
+#if defined(__clang__)
+#define TALLYBIRD_AVX2_BEGIN \
+  _Pragma("clang attribute push(__attribute__((target(\"avx2,popcnt\"))), apply_to = function)")
+#define TALLYBIRD_AVX2_END _Pragma("clang attribute pop")
+#else
+#define TALLYBIRD_AVX2_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"avx2,popcnt\")")
+#define TALLYBIRD_AVX2_END _Pragma("GCC pop_options")
+#endif
+
 namespace tallybird::x86 {
 
 // The sum of the two 64-bit halves.
@@ -60,13 +71,7 @@ struct Vector {
 }  // namespace sse2
 }  // namespace tallybird::x86
 
-// Everything from here to the matching pop is compiled for AVX2 and POPCNT.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,popcnt"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2,popcnt")
-#endif
+TALLYBIRD_AVX2_BEGIN
 namespace tallybird::x86::avx2 {
 
 struct Vector {
@@ -107,10 +112,6 @@ struct Vector {
 };
 
 }  // namespace tallybird::x86::avx2
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+TALLYBIRD_AVX2_END
 
 #endif
