@@ -35,7 +35,7 @@ class StatsWindow : public QDialog {
 
   // Shows it beside its owner, fitted into the work area, with its figures up to date; the
   // focus stays where it is.
-  void open();
+  void open() override;
   // Hides it and gives the keyboard back to the page.
   void dismiss();
 
