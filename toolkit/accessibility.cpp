@@ -66,6 +66,16 @@ const GestureAction* actionNamed(const QString& name) {
   return found == kGestureActions.end() ? nullptr : &*found;
 }
 
+// Whether `widget` is drawn: no panel it lies on is kept undrawn. Readers read it as hidden
+// otherwise.
+bool drawn(const QWidget* widget) {
+  for (; widget != nullptr; widget = widget->parentWidget()) {
+    const auto* panel = qobject_cast<const Panel*>(widget);
+    if (panel != nullptr && !panel->isDrawn()) return false;
+  }
+  return true;
+}
+
 // A label as its role makes it: a button or a tab offers its gestures, plain text none.
 class LabelAccessible : public QAccessibleWidget {
  public:
@@ -77,6 +87,7 @@ class LabelAccessible : public QAccessibleWidget {
 
   [[nodiscard]] QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
+    if (!drawn(widget())) state.invisible = true;
     const RoleReading& reading = readingOf(label().readerRole());
     if (!reading.gestures.empty()) state.focusable = true;
     if (reading.checkable) {
@@ -177,6 +188,12 @@ class ContainerAccessible : public QAccessibleWidget {
 class PanelAccessible : public ContainerAccessible {
  public:
   explicit PanelAccessible(Panel* panel) : ContainerAccessible(panel, QAccessible::Pane) {}
+
+  [[nodiscard]] QAccessible::State state() const override {
+    QAccessible::State state = ContainerAccessible::state();
+    if (!drawn(widget())) state.invisible = true;
+    return state;
+  }
 
  protected:
   void order(QList<QAccessibleInterface*>& children) const override {

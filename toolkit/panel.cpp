@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "toolkit/panel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPalette>
 
@@ -39,23 +40,53 @@ void Panel::setVisible(bool visible) {
   QWidget::setVisible(visible);
 }
 
+// Undrawn, the panel fills nothing and its paints (and its controls') are dropped.
+void Panel::setDrawn(bool drawn) {
+  if (drawn == drawn_) return;
+  drawn_ = drawn;
+  setAttribute(Qt::WA_TransparentForMouseEvents, !drawn);
+  setAutoFillBackground(drawn);  // marks the box for painting
+  watchControls();
+  // Readers hear the panel and its controls come and go as when it is shown and hidden.
+  const QAccessible::Event type = drawn ? QAccessible::ObjectShow : QAccessible::ObjectHide;
+  QAccessibleEvent panelEvent(this, type);
+  QAccessible::updateAccessibility(&panelEvent);
+  for (QWidget* control : findChildren<QWidget*>()) {
+    QAccessibleEvent controlEvent(control, type);
+    QAccessible::updateAccessibility(&controlEvent);
+  }
+}
+
 bool Panel::event(QEvent* event) {
-  if (event->type() == QEvent::Paint) awaitPaint(false);
+  if (event->type() == QEvent::Paint) {
+    if (!drawn_) return true;
+    awaitPaint(false);
+  }
   return QWidget::event(event);
 }
 
 bool Panel::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint) awaitPaint(false);
+  if (event->type() == QEvent::Paint) {
+    if (!drawn_) return true;
+    awaitPaint(false);
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+void Panel::awaitPaint(bool await) {
+  if (await == awaitingPaint_) return;
+  awaitingPaint_ = await;
+  watchControls();
 }
 
 // The controls on the panel are watched too: opaque ones that cover it are painted in its
 // place.
-void Panel::awaitPaint(bool await) {
-  if (await == awaitingPaint_) return;
-  awaitingPaint_ = await;
+void Panel::watchControls() {
+  const bool watch = awaitingPaint_ || !drawn_;
+  if (watch == watching_) return;
+  watching_ = watch;
   for (QWidget* control : findChildren<QWidget*>()) {
-    if (await) {
+    if (watch) {
       control->installEventFilter(this);
     } else {
       control->removeEventFilter(this);

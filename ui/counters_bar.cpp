@@ -94,10 +94,10 @@ void CountersBar::show(const CounterView& view) {
     sign.setToolTipText(view.signToolTip[k]);
     sign.setForeColor(colour);
   }
-  c_.frmeCount.setVisible(view.countingVisible);
+  c_.frmeCount.setDrawn(view.countingVisible);
 }
 
-void CountersBar::showIndicator() { c_.frmeCount.setVisible(true); }
+void CountersBar::showIndicator() { c_.frmeCount.setDrawn(true); }
 
 void CountersBar::fit(int tabs) {
   c_.frmeTCont.setWidth(c_.form.scaleWidth() -

@@ -48,7 +48,7 @@ void EstandControls::designTopLevel() {
 void EstandControls::designWritingArea() {
   frmeCount.setBounds(13560, 6480, 1695, 375);
   frmeCount.setBackColor(kIndicatorBack);
-  frmeCount.hide();
+  frmeCount.setDrawn(false);  // drawn only while a page is counted
 
   txtCont.setBounds(300, 0, 15315, 6375);
   designTextBox(txtCont, {250, 250, 250}, {0, 0, 0});

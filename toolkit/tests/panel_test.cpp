@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Borderless panels: the back colour fills the whole box, edges included, and it reaches the
-// children that do not paint their own; screen readers read the children in screen order.
+// children that do not paint their own; screen readers read the children in screen order. An
+// undrawn panel is seen through, clicked through and read as hidden.
 #include <QAccessible>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <array>
 #include <memory>
 #include <vector>
@@ -22,6 +26,9 @@ class PanelTest : public QObject {
   void readersShouldReadTheControlsRowByRowFromTheLeftWhateverTheirStacking();
   void panelHiddenAgainShouldRepaintWhatLiesUnderItOnlyOnceItWasPainted_data();
   void panelHiddenAgainShouldRepaintWhatLiesUnderItOnlyOnceItWasPainted();
+  void undrawnPanelShouldShowWhatLiesUnderItAndLetItsClicksThrough_data();
+  void undrawnPanelShouldShowWhatLiesUnderItAndLetItsClicksThrough();
+  void undrawnPanelShouldBeReadAsHiddenWithItsControls();
 };
 
 void PanelTest::backColorShouldFillWholeBoxWithoutBorder() {
@@ -134,6 +141,97 @@ void PanelTest::panelHiddenAgainShouldRepaintWhatLiesUnderItOnlyOnceItWasPainted
   QTRY_COMPARE(inside.paints, paintedBetween ? 2 : 1);
   panel.hide();
   QTRY_COMPARE(under.paints, paintedBetween ? 2 : 1);
+}
+
+namespace {
+
+// What lies under the counting indicator: a filled box that counts the presses it gets.
+class PressCounter : public QWidget {
+ public:
+  explicit PressCounter(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(250, 250, 250));
+    setPalette(palette);
+  }
+  int presses = 0;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+// A window with a box under a panel that carries a transparent caption, as the indicator does.
+struct IndicatorFixture {
+  IndicatorFixture() {
+    window.resize(300, 200);
+    under.setGeometry(0, 0, 300, 200);
+    panel.setBounds(1500, 1500, 1695, 375);
+    panel.setBackColor({64, 64, 64});
+    caption.setBounds(0, 0, 1695, 375);
+    caption.setLook({64, 64, 64}, {255, 255, 255}, BackStyle::Transparent);
+    caption.setCaption(u"CONTANDO...");
+  }
+  QWidget window;
+  PressCounter under{&window};
+  Panel panel{&window, "frmeCount"};
+  Label caption{&panel, "lblContar"};
+};
+
+}  // namespace
+
+void PanelTest::undrawnPanelShouldShowWhatLiesUnderItAndLetItsClicksThrough_data() {
+  QTest::addColumn<QList<bool>>("steps");  // setDrawn arguments, painted after each
+  QTest::newRow("drawn") << QList<bool>{true};
+  QTest::newRow("undrawn") << QList<bool>{false};
+  QTest::newRow("undrawn after a paint drawn") << QList<bool>{true, false};
+  QTest::newRow("drawn again") << QList<bool>{false, true, false, true};
+}
+
+void PanelTest::undrawnPanelShouldShowWhatLiesUnderItAndLetItsClicksThrough() {
+  QFETCH(QList<bool>, steps);
+  IndicatorFixture f;
+  f.window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+  for (bool drawn : steps) {
+    f.panel.setDrawn(drawn);
+    QCoreApplication::processEvents();
+  }
+  const bool drawn = steps.back();
+  QCOMPARE(f.panel.isDrawn(), drawn);
+  QVERIFY(f.panel.isVisibleTo(&f.window));
+
+  // What the window shows on screen, as its backing store holds it.
+  const QImage screen = f.window.windowHandle()->screen()->grabWindow(f.window.winId()).toImage();
+  const QImage image = screen.isNull() ? f.window.grab().toImage() : screen;
+  const QRect box = f.panel.geometry();
+  int captionPixels = 0;
+  int underPixels = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel == QColor(250, 250, 250)) ++underPixels;
+      if (pixel.lightness() > 128 && pixel != QColor(250, 250, 250)) ++captionPixels;
+    }
+  }
+  QCOMPARE(image.pixelColor(box.topLeft()), drawn ? QColor(64, 64, 64) : QColor(250, 250, 250));
+  QCOMPARE(underPixels == box.width() * box.height(), !drawn);
+  QCOMPARE(captionPixels > 0, drawn);
+
+  QTest::mouseClick(f.window.windowHandle(), Qt::LeftButton, {}, box.topLeft() + QPoint(2, 2));
+  QCOMPARE(f.under.presses, drawn ? 0 : 1);
+}
+
+void PanelTest::undrawnPanelShouldBeReadAsHiddenWithItsControls() {
+  IndicatorFixture f;
+  f.window.show();
+  const auto readAsHidden = [](QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->state().invisible != 0;
+  };
+  for (bool drawn : {true, false, true}) {
+    f.panel.setDrawn(drawn);
+    QCOMPARE(readAsHidden(&f.panel), !drawn);
+    QCOMPARE(readAsHidden(&f.caption), !drawn);
+  }
 }
 
 QTEST_MAIN(PanelTest)

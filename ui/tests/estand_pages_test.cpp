@@ -66,9 +66,9 @@ class EstandPagesTest : public QObject {
     QTest::keyClick(&window.controls().txtCont, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(shownTabCaptions(window), (QStringList{"1", "2", "3"}));
     QCOMPARE(window.controls().txtCont.text().size(), std::size_t{kPageLimit / 2});
-    QVERIFY(window.controls().frmeCount.isVisibleTo(&window));
+    QVERIFY(window.controls().frmeCount.isDrawn());
     QVERIFY(runPendingTick(window));
-    QVERIFY(!window.controls().frmeCount.isVisibleTo(&window));
+    QVERIFY(!window.controls().frmeCount.isDrawn());
     QCOMPARE(window.editor().state.pagesCounted, 3);
     const QString half = q(numberText(kPageLimit / 2, u","));
     QCOMPARE(q(window.controls().lblCont[0]->caption()), half);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader gets of an editor window: a frame whose parts read in the order the eye
 // takes them, no ruler, buttons that do not say their names twice, the save button pressed
-// while auto-save is armed, and the tabs telling of each change of the page on screen.
+// while auto-save is armed, the tabs telling of each change of the page on screen, and the
+// counting indicator telling of its coming and going.
 #include <QAccessible>
 #include <QTest>
 #include <algorithm>
@@ -159,6 +160,30 @@ class EstandReadersTest : public QObject {
     QCOMPARE(events.of(QAccessible::SelectionAdd, c.lblTab[1]), std::vector<bool>{true});
     QVERIFY(readerOf(*c.lblTab[1])->state().selected);
     QVERIFY(!readerOf(*c.lblTab[0])->state().selected);
+  }
+
+  void theCountingIndicatorShouldTellReadersWhenItComesAndGoes() {
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) QSKIP(kNoBus);
+    QTRY_VERIFY(QAccessible::isActive());
+    FrmEstand window;
+    window.show();
+    EstandControls& c = window.controls();
+    c.txtCont.setText(std::u16string(2500, u'a'));
+    QVERIFY(runPendingTick(window));
+    RecordedEvents events;
+
+    QTest::keyClick(&c.txtCont, Qt::Key_B);
+    QTest::keyClick(&c.txtCont, Qt::Key_B);  // shown already: nothing more to tell
+    QVERIFY(!readerOf(c.frmeCount)->state().invisible);
+    QVERIFY(!readerOf(c.lblContar)->state().invisible);
+    QVERIFY(runPendingTick(window));
+
+    QVERIFY(readerOf(c.frmeCount)->state().invisible);
+    QVERIFY(readerOf(c.lblContar)->state().invisible);
+    for (QObject* part : std::initializer_list<QObject*>{&c.frmeCount, &c.lblContar}) {
+      QCOMPARE(events.of(QAccessible::ObjectShow, part).size(), std::size_t{1});
+      QCOMPARE(events.of(QAccessible::ObjectHide, part).size(), std::size_t{1});
+    }
   }
 };
 

@@ -97,7 +97,7 @@ class FrmEstandTest : public QObject {
     QVERIFY(!window.editor().view.countingVisible);
     window.show();
     QCOMPARE(int{window.editor().state.tabCount}, 1);
-    QVERIFY(!control<Panel>(window, "frmeCount").isVisible());
+    QVERIFY(!control<Panel>(window, "frmeCount").isDrawn());
   }
 
   void loadShouldShowOnlyTheFirstTabCaptionedOne() {
@@ -213,7 +213,7 @@ class FrmEstandTest : public QObject {
     window.show();
     QVERIFY(!control<Panel>(window, "frmeTools").isVisible());
     QVERIFY(!control<Panel>(window, "frmeHelp").isVisible());
-    QVERIFY(!control<Panel>(window, "frmeCount").isVisible());
+    QVERIFY(!control<Panel>(window, "frmeCount").isDrawn());
     QVERIFY(control<Panel>(window, "frmeTexto").isVisible());
     QVERIFY(control<Panel>(window, "frmeTCont").isVisible());
     QVERIFY(control<Panel>(window, "frmeTabs").isVisible());
@@ -317,7 +317,7 @@ class FrmEstandTest : public QObject {
       QCOMPARE(cont.foreColor(), (toolkit::Rgb{250, 250, 150}));
       QCOMPARE(sign.foreColor(), (toolkit::Rgb{250, 250, 150}));
     }
-    QVERIFY(control<Panel>(window, "frmeCount").isVisible());
+    QVERIFY(control<Panel>(window, "frmeCount").isDrawn());
   }
 
   void typingOnALongPageShouldShowTheIndicatorAndLeaveTheCountsToTheTick() {
@@ -329,13 +329,13 @@ class FrmEstandTest : public QObject {
     Panel& indicator = control<Panel>(window, "frmeCount");
     Label& characters = label(window, "lblCont0");
     const std::u16string_view separator = window.editor().locale.thousandsSeparator();
-    QVERIFY(!indicator.isVisible());
+    QVERIFY(!indicator.isDrawn());
     QCOMPARE(characters.text(), q(numberText(2500, separator)));
     QTest::keyClick(&box, Qt::Key_B);
-    QVERIFY(indicator.isVisible());
+    QVERIFY(indicator.isDrawn());
     QCOMPARE(characters.text(), q(numberText(2500, separator)));
     editing::onTick(window.editor());
-    QVERIFY(!indicator.isVisible());
+    QVERIFY(!indicator.isDrawn());
     QCOMPARE(characters.text(), q(numberText(2501, separator)));
   }
 

@@ -227,7 +227,7 @@ QString RandomRun::step() {
   if (c.tmrCont.isActive() != model_.timerRunning) {
     return QString("the recount timer is %1").arg(model_.timerRunning ? "stopped" : "running");
   }
-  if (c.frmeCount.isVisibleTo(&window_) != model_.countingShown) {
+  if (c.frmeCount.isDrawn() != model_.countingShown) {
     return QString("\"CONTANDO...\" is %1").arg(model_.countingShown ? "hidden" : "shown");
   }
   runPendingTick(window_);
