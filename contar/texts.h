@@ -3,9 +3,14 @@
 // option as it was typed.
 #pragma once
 
+#include "core/texts.h"
 #include "core/translatable.h"
 
 namespace tallybird::contar::texts {
+
+// The command line's texts shared with the other program.
+using tallybird::texts::kUnknownOption;
+using tallybird::texts::kWriteFailed;
 
 inline constexpr const char* kUnreadable =
     QT_TRANSLATE_NOOP("tallybird", "tallybird: no se puede leer «%1».\n");
@@ -15,12 +20,6 @@ inline constexpr const char* kTooLarge = QT_TRANSLATE_NOOP(
     "tallybird", "tallybird: «%1» no dice su tamaño y da más de 64 MiB; no se cuenta.\n");
 inline constexpr const char* kUnreadableDocument =
     QT_TRANSLATE_NOOP("tallybird", "tallybird: «%1»: %2\n");
-inline constexpr const char* kWriteFailed =
-    QT_TRANSLATE_NOOP("tallybird", "tallybird: no se puede escribir en la salida estándar.\n");
-inline constexpr const char* kUnknownOption =
-    QT_TRANSLATE_NOOP("tallybird",
-                      "tallybird: opción desconocida: %1\n"
-                      "Pruebe «tallybird --help» para ver las opciones.\n");
 inline constexpr const char* kBadFormat =
     QT_TRANSLATE_NOOP("tallybird",
                       "tallybird: formato desconocido: %1 (puede ser tsv, csv o json)\n"

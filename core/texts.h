@@ -13,6 +13,13 @@ namespace tallybird::texts {
 inline constexpr std::u16string_view kPageHead = u"" QT_TRANSLATE_NOOP("tallybird", "  PÁGINA ");
 inline constexpr std::u16string_view kTotalsHead =
     u"" QT_TRANSLATE_NOOP("tallybird", "  TOTAL  |  ");
+// What the editor and the terminal counter both say on the command line.
+inline constexpr const char* kUnknownOption =
+    QT_TRANSLATE_NOOP("tallybird",
+                      "tallybird: opción desconocida: %1\n"
+                      "Pruebe «tallybird --help» para ver las opciones.\n");
+inline constexpr const char* kWriteFailed =
+    QT_TRANSLATE_NOOP("tallybird", "tallybird: no se puede escribir en la salida estándar.\n");
 // The document name of an empty page.
 inline constexpr std::u16string_view kNewDocument = u"" QT_TRANSLATE_NOOP("tallybird", "Nuevo");
 

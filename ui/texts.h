@@ -5,7 +5,13 @@
 #include <QtGlobal>
 #include <array>
 
+#include "core/texts.h"
+
 namespace tallybird::ui::texts {
+
+// The command line's texts shared with the other program.
+using tallybird::texts::kUnknownOption;
+using tallybird::texts::kWriteFailed;
 
 // The command line's help; in kHelpIntro %1 is the names of the counts and %2 the page size.
 inline constexpr const char* kHelpIntro = QT_TRANSLATE_NOOP(
@@ -52,10 +58,6 @@ inline constexpr const char* kHelpSaveFolder = QT_TRANSLATE_NOOP(
     "archivos en ella.\n");
 
 // What the command line says on standard error; %1 is an option or a file as it was typed.
-inline constexpr const char* kUnknownOption =
-    QT_TRANSLATE_NOOP("tallybird",
-                      "tallybird: opción desconocida: %1\n"
-                      "Pruebe «tallybird --help» para ver las opciones.\n");
 inline constexpr const char* kMissingValue =
     QT_TRANSLATE_NOOP("tallybird",
                       "tallybird: falta el valor de la opción %1\n"
@@ -70,8 +72,6 @@ inline constexpr const char* kCountedByTheFront =
     QT_TRANSLATE_NOOP("tallybird",
                       "tallybird: el editor no cuenta archivos; %1 lo atiende «tallybird»:\n"
                       "pruebe «tallybird %1 archivo...».\n");
-inline constexpr const char* kWriteFailed =
-    QT_TRANSLATE_NOOP("tallybird", "tallybird: no se puede escribir en la salida estándar.\n");
 inline constexpr const char* kNoDesktop = QT_TRANSLATE_NOOP(
     "tallybird",
     "tallybird: Tallybird necesita un escritorio gráfico y no encuentra ninguno; sin él, "
