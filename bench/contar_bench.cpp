@@ -3,9 +3,9 @@
 // away, files in the page cache: beside `wc -mwl` and `cat` on 1 GiB of Spanish prose, beside a
 // loop that only sums the bytes (what reading the file costs at least), beside wc on 1,000
 // files of 100 KiB and on an empty file (the start-up), 100 MB of standard input beside the
-// same file by name and a pipe beside cat alone, and Windows-1252 and CR LF beside UTF-8 with
-// LF. Each counter `ratio`
-// is ours over the reference; run with --benchmark_repetitions=5 for medians.
+// same file by name, a pipe beside a program that only reads it and beside cat alone, and
+// Windows-1252 and CR LF beside UTF-8 with LF. Each counter `ratio` is ours over the
+// reference; run with --benchmark_repetitions=5 for medians.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -219,6 +219,17 @@ void BM_PipeBesideName(benchmark::State& state) {
       [&] { return runProgram({program + " --contar " + f}, true).seconds; });
 }
 
+// The standard input through a pipe from cat, beside a program that only reads the same pipe:
+// what the pipe's copies cost any reader.
+void BM_PipeBesideReadingThePipe(benchmark::State& state) {
+  const std::string& f = files().utf8;
+  const std::string program = TALLYBIRD_PROGRAM;
+  tallybird::bench::paired(
+      state,
+      [&] { return runProgram({"cat " + f + " | " + program + " --contar -"}, true).seconds; },
+      [&] { return runProgram({"cat " + f + " | " TALLYBIRD_PIPE_READER}, true).seconds; });
+}
+
 // The standard input through a pipe from cat, beside cat into /dev/null.
 void BM_PipeBesideCat(benchmark::State& state) {
   const std::string& f = files().utf8;
@@ -255,6 +266,10 @@ BENCHMARK(BM_StandardInputBesideName)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 BENCHMARK(BM_PipeBesideName)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PipeBesideReadingThePipe)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_PipeBesideCat)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Windows1252BesideUtf8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_CrLfBesideLf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
