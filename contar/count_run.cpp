@@ -53,7 +53,7 @@ InputResult documentResult(const std::string& name, readers::Format format,
                            const UnitClasses& classes) {
   const DocumentText document = documentText(name, format);
   if (document.notADocument) {
-    const PieceCounts whole = countStream(name, classes);
+    const PieceCounts whole = countStream(name, classes, 1);
     return resultOf(&whole, 1, classes);
   }
   InputResult result{.format = document.format};
@@ -142,7 +142,7 @@ void countInputs(const std::vector<std::string>& names, const UnitClasses& class
     if (plan.kind.problem != Problem::None) {
       take(f, {.problem = plan.kind.problem, .format = {}});
     } else if (plan.kind.stream) {
-      const PieceCounts stream = countStream(names[f], classes);
+      const PieceCounts stream = countStream(names[f], classes, threads);
       take(f, resultOf(&stream, 1, classes));
     } else if (readers::isDocument(plan.format)) {
       take(f, documentResult(names[f], plan.format, classes));

@@ -9,28 +9,11 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <future>
 #include <string_view>
 
+#include "contar/os_input.h"
+
 namespace tallybird::contar {
-namespace {
-
-constexpr std::string_view kStandardInput = "-";
-
-// An open file descriptor, closed when it goes.
-class Fd {
- public:
-  explicit Fd(int fd) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ > STDIN_FILENO) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  [[nodiscard]] int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 int openInput(const std::string& name) {
   if (name == kStandardInput) return STDIN_FILENO;
@@ -41,7 +24,6 @@ int openInput(const std::string& name) {
   return fd;
 }
 
-// Reads up to `size` bytes at `offset` (or, for a stream, at the current place).
 std::ptrdiff_t readSome(int fd, char* data, std::size_t size, std::optional<std::uint64_t> at) {
   for (;;) {
     const ssize_t got =
@@ -50,8 +32,6 @@ std::ptrdiff_t readSome(int fd, char* data, std::size_t size, std::optional<std:
   }
 }
 
-// The largest buffer a user may give a pipe; unknown, the request is tried as it is. A pipe
-// of 64 KiB, the default, makes its writer wait about twice as long as one of 256 KiB.
 std::size_t largestPipe() {
   const Fd fd(::open("/proc/sys/fs/pipe-max-size", O_RDONLY | O_CLOEXEC));
   std::array<char, 32> text{};
@@ -62,14 +42,6 @@ std::size_t largestPipe() {
   }
   return size;
 }
-
-// After this byte a piece may start on its own.
-bool cleanEdge(char byte) {
-  const auto b = static_cast<unsigned char>(byte);
-  return b < 0x80 && b != '\r' && b != ' ';
-}
-
-}  // namespace
 
 InputKind inspect(const std::string& name) {
   struct stat st {};
@@ -146,49 +118,6 @@ PieceCounts countPiece(const std::string& name, const InputKind& kind, std::uint
     tally->feed(bytes);
   }
   if (tally) piece.counts = tally->finish();
-  return piece;
-}
-
-// Reading and counting overlap: while one buffer is counted on a thread of its own, the next is
-// filled; each is counted after the one before, so the tally sees the bytes in order.
-PieceCounts countStream(const std::string& name, const UnitClasses& classes) {
-  PieceCounts piece;
-  const Fd fd(openInput(name));
-  if (fd.get() < 0) {
-    piece.problem = Problem::Unreadable;
-    return piece;
-  }
-  // A file that says it is empty is bounded; a pipe or the standard input is not. A pipe is
-  // asked for a larger buffer, so that its writer waits less.
-  struct stat st {};
-  const bool known = ::fstat(fd.get(), &st) == 0;
-  const bool bounded = known && name != kStandardInput && S_ISREG(st.st_mode);
-  if (known && S_ISFIFO(st.st_mode)) {
-    ::fcntl(fd.get(), F_SETPIPE_SZ, static_cast<int>(std::min(kStreamBuffer, largestPipe())));
-  }
-  ByteTally tally(classes);
-  std::array<Buffer, 2> buffers{Buffer(kStreamBuffer), Buffer(kStreamBuffer)};
-  std::future<void> counting;
-  std::uint64_t total = 0;
-  for (std::size_t turn = 0;; ++turn) {
-    Buffer& buffer = buffers[turn % buffers.size()];
-    std::size_t filled = 0;
-    while (filled < buffer.size()) {
-      const std::ptrdiff_t got =
-          readSome(fd.get(), buffer.data() + filled, buffer.size() - filled, std::nullopt);
-      if (got < 0) piece.problem = Problem::Unreadable;
-      if (got <= 0) break;
-      filled += static_cast<std::size_t>(got);
-    }
-    total += filled;
-    if (bounded && total > kMostUnsizedBytes) piece.problem = Problem::TooLarge;
-    if (counting.valid()) counting.wait();
-    if (piece.problem != Problem::None || filled == 0) break;
-    const std::string_view bytes(buffer.data(), filled);
-    piece.rule.feed(bytes);
-    counting = std::async(std::launch::async, [&tally, bytes] { tally.feed(bytes); });
-  }
-  if (piece.problem == Problem::None) piece.counts = tally.finish();
   return piece;
 }
 

@@ -19,7 +19,7 @@ enum class Problem { None, Unreadable, NotAFile, TooLarge, Document };
 
 // Bytes read at a time; each thread keeps one buffer of this size.
 inline constexpr std::size_t kReadSize = std::size_t{256} * 1024;
-// A stream is read in two buffers of this size, one filled while the other is counted.
+// A stream is read in buffers of this size, each counted as a piece while the next are filled.
 inline constexpr std::size_t kStreamBuffer = std::size_t{1} << 20;
 // A file is counted in pieces of about this size, each on its own thread.
 inline constexpr std::uint64_t kPieceSize = std::uint64_t{4} * 1024 * 1024;
@@ -75,7 +75,9 @@ struct PieceCounts {
 // The number of pieces a regular file of `size` bytes is counted in.
 [[nodiscard]] std::uint64_t pieceCount(std::uint64_t size);
 
-// Counts a stream from its start to its end: the standard input when `name` is "-".
-[[nodiscard]] PieceCounts countStream(const std::string& name, const UnitClasses& classes);
+// Counts a stream from its start to its end (the standard input when `name` is "-"), read on
+// the calling thread and counted in pieces on `threads` threads (1: all on the calling one).
+[[nodiscard]] PieceCounts countStream(const std::string& name, const UnitClasses& classes,
+                                      unsigned threads);
 
 }  // namespace tallybird::contar
