@@ -207,9 +207,13 @@ double median(std::vector<double> values) {
   return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-void BM_KeystrokeX11(benchmark::State& state, Shape shape) {
-  // Kept for the whole run: X and Qt are past their end when function statics go.
+// Kept for the whole run: X and Qt are past their end when function statics go.
+Typist& typist() {
   static Typist& typist = *new Typist;
+  return typist;
+}
+
+void BM_KeystrokeX11(benchmark::State& state, Shape shape) {
   static Subjects& subjects = *new Subjects;
   const std::u16string page = pageText(shape, kPageBeforeTurn);
   enum Side { kOurs, kBare, kFloor };
@@ -223,7 +227,7 @@ void BM_KeystrokeX11(benchmark::State& state, Shape shape) {
     // Each side goes first in its turn in rotation, so that no side always follows another.
     for (int i = 0; i < 3; ++i) {
       const int side = (i + turnNumber) % 3;
-      turn[side] = typeTurn(typist, *subjects.all[side], page);
+      turn[side] = typeTurn(typist(), *subjects.all[side], page);
     }
     ++turnNumber;
     state.SetIterationTime(turn[kOurs].seconds / kKeysPerTurn);
@@ -252,6 +256,43 @@ BENCHMARK_CAPTURE(BM_KeystrokeX11, paragraphs, Shape::Paragraphs)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_KeystrokeX11, one_line, Shape::OneLine)
+    ->Iterations(kTurns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The editor window with its statistics window open, beside another with it closed.
+struct StatsPair {
+  Ours open;
+  Ours closed;
+  StatsPair() { open.window.toggleStats(); }
+};
+
+void BM_KeystrokeX11StatsOpenBesideClosed(benchmark::State& state) {
+  static StatsPair& pair = *new StatsPair;
+  const std::u16string page = pageText(Shape::Paragraphs, kPageBeforeTurn);
+  std::array<std::vector<double>, 2> perKey;  // µs, per turn: open, closed
+  std::vector<double> ratios;
+  int turnNumber = 0;
+  for (auto _ : state) {
+    // Each side goes first in every other turn.
+    const bool openFirst = turnNumber++ % 2 == 0;
+    const Turn first =
+        typeTurn(typist(), openFirst ? pair.open.subject : pair.closed.subject, page);
+    const Turn second =
+        typeTurn(typist(), openFirst ? pair.closed.subject : pair.open.subject, page);
+    const Turn& open = openFirst ? first : second;
+    const Turn& closed = openFirst ? second : first;
+    state.SetIterationTime(open.seconds / kKeysPerTurn);
+    perKey[0].push_back(open.seconds / kKeysPerTurn * 1e6);
+    perKey[1].push_back(closed.seconds / kKeysPerTurn * 1e6);
+    ratios.push_back(open.seconds / closed.seconds);
+  }
+  state.counters["ours_us"] = median(perKey[0]);
+  state.counters["reference_us"] = median(perKey[1]);
+  state.counters["ratio"] = median(ratios);
+  state.SetLabel(QAccessible::isActive() ? "accessibility on" : "accessibility off");
+}
+BENCHMARK(BM_KeystrokeX11StatsOpenBesideClosed)
     ->Iterations(kTurns)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

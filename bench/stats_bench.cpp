@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What the statistics window costs, each pair timed by turns in one run by the GUI thread's
-// CPU time: a keystroke on a full page of paragraphs with the window open beside the same
-// with it closed, and an update of the selection's column beside the core's counter alone on
-// the same text. Offscreen unless QT_QPA_PLATFORM names another platform (xcb for an X server).
+// CPU time: keystrokes on a full page of paragraphs with the window open beside the same with
+// it closed, in turns of a few dozen, and an update of the selection's column beside the core's
+// counter alone on the same text. Offscreen unless QT_QPA_PLATFORM names another platform (xcb for
+// an X server).
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,7 @@ using tallybird::bench::timed;
 using tallybird::ui::FrmEstand;
 
 constexpr int kFullPage = tallybird::kPageLimit;  // characters
+constexpr int kKeysPerTurn = 24;
 
 void paintPending() { QApplication::processEvents(); }
 
@@ -44,29 +46,35 @@ std::unique_ptr<FrmEstand> windowWith(const std::u16string& page, bool statsOpen
   return window;
 }
 
-// A keystroke in the middle of the page, its tick and its paint, the window active.
-double keystroke(FrmEstand& window, const std::u16string& page) {
+// A turn of keystrokes in the middle of the page, each with its paint, its tick and the tick's
+// paint, the window active: a letter, then a backspace that takes it back, so that the page
+// stays as full and is laid out as it is while the user types.
+double typeTurn(FrmEstand& window) {
   auto& box = window.controls().txtCont;
   window.activateWindow();
   box.setFocus();
-  box.setText(page);
-  box.setSelStart(kFullPage / 2);
-  runTick(window);
   paintPending();
   return timed([&] {
-    QTest::keyClick(&box, Qt::Key_A);
-    runTick(window);
-    paintPending();
+    for (int key = 0; key < kKeysPerTurn; ++key) {
+      QTest::keyClick(&box, key % 2 == 0 ? Qt::Key_A : Qt::Key_Backspace);
+      paintPending();
+      runTick(window);
+      paintPending();
+    }
   });
 }
 
 void BM_KeystrokeStatsOpenBesideClosed(benchmark::State& state) {
-  // One unit short of full, so that the keystroke stays on the page.
+  // One unit short of full, so that the letter stays on the page.
   const std::u16string page = pageText(Shape::Paragraphs, kFullPage - 1);
   const auto open = windowWith(page, true);
   const auto closed = windowWith(page, false);
+  for (FrmEstand* window : {open.get(), closed.get()}) {
+    window->controls().txtCont.setSelStart(kFullPage / 2);
+    typeTurn(*window);  // the first keys after the page was set lay it out
+  }
   paired(
-      state, [&] { return keystroke(*open, page); }, [&] { return keystroke(*closed, page); });
+      state, [&] { return typeTurn(*open); }, [&] { return typeTurn(*closed); }, kKeysPerTurn);
 }
 BENCHMARK(BM_KeystrokeStatsOpenBesideClosed)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

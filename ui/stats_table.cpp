@@ -2,6 +2,9 @@
 #include "ui/stats_table.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QStaticText>
+#include <QStyledItemDelegate>
 #include <array>
 
 #include "core/number_text.h"
@@ -29,6 +32,37 @@ constexpr int kSpeakingRow = kCountKinds + 3;
 constexpr std::array<const char16_t*, 2> kWidestFigures{u"90.000", u"999 min 59 s"};
 constexpr int kCellPadding = 16;  // px around a cell's text
 
+// Draws each figure from a text laid out once when it changes, where the style lays it out
+// again at every paint, twice: a keystroke repaints a few figures, and laying them out was most
+// of what it cost.
+class FigureDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStaticText& figure =
+        laidOut_[static_cast<std::size_t>(index.row() * kStatsColumns + index.column())];
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (figure.text() != text) {
+      figure.setText(text);
+      figure.prepare(QTransform(), option.font);
+    }
+    const QWidget* view = option.widget;
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QSizeF size = figure.size();
+    const QRect& cell = option.rect;
+    painter->setFont(option.font);
+    painter->setPen(option.palette.color(QPalette::Text));
+    painter->drawStaticText(QPointF(cell.right() + 1 - margin - size.width(),
+                                    cell.top() + (cell.height() - size.height()) / 2),
+                            figure);
+  }
+
+ private:
+  mutable std::array<QStaticText, kStatsRows * kStatsColumns> laidOut_;  // by row, then column
+};
+
 QString durationText(std::uint64_t words, int wordsPerMinute) {
   const Duration d = durationOf(words, wordsPerMinute);
   if (d.minutes == 0) return toolkit::tr(texts::kSeconds).arg(d.seconds);
@@ -46,6 +80,7 @@ StatsTable::StatsTable(QWidget* parent, std::u16string_view separator)
   setTabKeyNavigation(false);                        // Tab goes on to the window's next field
   setWordWrap(false);
   setCornerButtonEnabled(false);
+  setItemDelegate(new FigureDelegate(this));
   setHorizontalHeaderLabels({toolkit::tr(texts::kSelectionColumn), toolkit::tr(texts::kPageColumn),
                              toolkit::tr(texts::kAllPagesColumn)});
   setPageNumber(u"1");
