@@ -41,8 +41,8 @@ class FigureDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    QStaticText& figure =
-        laidOut_[static_cast<std::size_t>(index.row() * kStatsColumns + index.column())];
+    QStaticText& figure = laidOut_[static_cast<std::size_t>(index.row()) * kStatsColumns +
+                                   static_cast<std::size_t>(index.column())];
     const QString text = index.data(Qt::DisplayRole).toString();
     if (figure.text() != text) {
       figure.setText(text);
@@ -60,7 +60,8 @@ class FigureDelegate : public QStyledItemDelegate {
   }
 
  private:
-  mutable std::array<QStaticText, kStatsRows * kStatsColumns> laidOut_;  // by row, then column
+  mutable std::array<QStaticText, std::size_t{kStatsRows} * kStatsColumns>
+      laidOut_;  // by row, then column
 };
 
 QString durationText(std::uint64_t words, int wordsPerMinute) {
