@@ -69,15 +69,17 @@ std::size_t inflate(const std::string& bytes, const std::vector<const char*>& na
   return total;
 }
 
+// Ours and `reference` by turns, each timed by `clock`.
 void readPaired(benchmark::State& state, const std::string& document, readers::Format format,
-                const std::function<void()>& reference) {
+                const std::function<void()>& reference, double (*clock)() = bench::threadSeconds) {
   paired(
       state,
       [&] {
         return timed(
-            [&] { benchmark::DoNotOptimize(readers::readDocument(document, format).text.size()); });
+            [&] { benchmark::DoNotOptimize(readers::readDocument(document, format).text.size()); },
+            clock);
       },
-      [&] { return timed(reference); });
+      [&] { return timed(reference, clock); });
 }
 
 void BM_Docx1000Pages(benchmark::State& state) {
@@ -89,9 +91,13 @@ void BM_Docx1000Pages(benchmark::State& state) {
         p + "</w:t></w:r></w:p>";
   }
   const std::string docx = testing::docxOf(body);
-  readPaired(state, docx, readers::Format::Zip, [&] {
-    benchmark::DoNotOptimize(inflate(docx, {"_rels/.rels", "word/document.xml"}));
-  });
+  // By the wall clock: a large part inflates on a thread of its own while it is parsed.
+  readPaired(
+      state, docx, readers::Format::Zip,
+      [&] {
+        benchmark::DoNotOptimize(inflate(docx, {"_rels/.rels", "word/document.xml"}));
+      },
+      bench::wallSeconds);
 }
 
 void BM_Odt1000Pages(benchmark::State& state) {
@@ -101,9 +107,12 @@ void BM_Odt1000Pages(benchmark::State& state) {
             "</text:span></text:p>";
   }
   const std::string odt = testing::odtOf(text);
-  readPaired(state, odt, readers::Format::Odt, [&] {
-    benchmark::DoNotOptimize(inflate(odt, {"mimetype", "content.xml"}));
-  });
+  readPaired(
+      state, odt, readers::Format::Odt,
+      [&] {
+        benchmark::DoNotOptimize(inflate(odt, {"mimetype", "content.xml"}));
+      },
+      bench::wallSeconds);
 }
 
 void BM_Pdf1000Pages(benchmark::State& state) {

@@ -6,13 +6,31 @@
 #include <QSet>
 #include <QString>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 #include "readers/html_reader.h"
 #include "readers/package_readers.h"
-#include "readers/xml_part.h"
 
 namespace tallybird::readers {
 namespace {
+
+// The bytes as a QByteArray that does not copy them: `bytes` must outlive it.
+QByteArray rawBytes(std::string_view bytes) {
+  return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// Damaged when `xml` stopped at an error, None otherwise.
+ReadError endOf(const QXmlStreamReader& xml) {
+  return xml.hasError() ? ReadError::Damaged : ReadError::None;
+}
+
+// The value of the attribute `name` (in any namespace) of the element `xml` is on.
+QString attribute(const QXmlStreamReader& xml, QStringView name) {
+  for (const QXmlStreamAttribute& a : xml.attributes()) {
+    if (a.name() == name) return a.value().toString();
+  }
+  return {};
+}
 
 // The value of `attributeName` of each element named `element` in the XML `bytes`, in order.
 QStringList attributesOf(std::string_view bytes, QStringView element, QStringView attributeName,

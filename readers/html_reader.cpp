@@ -76,9 +76,10 @@ void endElement(void* context, const xmlChar* name) {
 void characters(void* context, const xmlChar* chars, int length) {
   Walk& walk = walkOf(context);
   if (walk.hidden > 0) return;
-  const QString text = QString::fromUtf8(reinterpret_cast<const char*>(chars), length);
+  const std::string_view text(reinterpret_cast<const char*>(chars),
+                              static_cast<std::size_t>(length));
   if (walk.preformatted > 0) {
-    walk.out.preformatted(text);
+    walk.out.preformatted(QString::fromUtf8(text.data(), length));
   } else {
     walk.out.collapsing(text);
   }

@@ -9,9 +9,8 @@
 namespace tallybird::readers {
 namespace {
 
-bool isCollapsible(QChar c) {
-  const char16_t u = c.unicode();
-  return u == u' ' || u == u'\t' || u == u'\r' || u == u'\n' || u == u'\f';
+bool isCollapsible(char16_t c) {
+  return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
 }
 
 }  // namespace
@@ -26,17 +25,56 @@ void TextBuilder::put(QStringView chars) {
   lineEmpty_ = text_.empty() || text_.back() == u'\n';
 }
 
+std::u16string_view TextBuilder::decode(std::string_view utf8) {
+  // UTF-8 never takes fewer bytes than UTF-16 takes units.
+  decoded_.resize(utf8.size());
+  QChar* const begin = reinterpret_cast<QChar*>(decoded_.data());
+  decoded_.resize(static_cast<std::size_t>(
+      utf8_.appendToBuffer(begin, QByteArrayView(utf8.data(), utf8.size())) - begin));
+  return decoded_;
+}
+
 void TextBuilder::text(QStringView chars) { put(chars); }
 
+void TextBuilder::text(std::string_view utf8) {
+  if (!full_) put(decode(utf8));
+}
+
 void TextBuilder::collapsing(QStringView chars) {
-  while (!chars.isEmpty()) {
-    const auto word = std::find_if(chars.begin(), chars.end(), isCollapsible) - chars.begin();
-    put(chars.first(word));
-    chars = chars.sliced(word);
-    const auto blanks = std::find_if_not(chars.begin(), chars.end(), isCollapsible) - chars.begin();
-    if (blanks > 0) pendingSpace_ = true;
-    chars = chars.sliced(blanks);
+  if (full_) return;
+  decoded_.assign(reinterpret_cast<const char16_t*>(chars.utf16()),
+                  static_cast<std::size_t>(chars.size()));
+  collapseDecoded();
+}
+
+void TextBuilder::collapsing(std::string_view utf8) {
+  if (full_) return;
+  decode(utf8);
+  collapseDecoded();
+}
+
+void TextBuilder::collapseDecoded() {
+  // In place: each run of white space between two words becomes one space; a run at either
+  // end is left pending, for put() to write only where the line has begun.
+  std::size_t kept = 0;
+  bool blank = false;  // white space since the last character kept
+  for (std::size_t i = 0; i < decoded_.size(); ++i) {
+    const char16_t c = decoded_[i];
+    if (isCollapsible(c)) {
+      blank = true;
+      continue;
+    }
+    if (std::exchange(blank, false)) {
+      if (kept == 0) {
+        pendingSpace_ = true;
+      } else {
+        decoded_[kept++] = u' ';
+      }
+    }
+    decoded_[kept++] = c;
   }
+  put(std::u16string_view(decoded_.data(), kept));
+  if (blank) pendingSpace_ = true;
 }
 
 void TextBuilder::preformatted(QStringView chars) {

@@ -4,19 +4,23 @@
 // kMaxTextUnits kept.
 #pragma once
 
+#include <QStringDecoder>
 #include <QStringView>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace tallybird::readers {
 
 class TextBuilder {
  public:
-  // Adds `chars` as they are.
+  // Adds `chars` as they are; `utf8` is whole characters of valid UTF-8, as a parser gives.
   void text(QStringView chars);
+  void text(std::string_view utf8);
   // Adds `chars` with each run of white space (space, tab, CR, LF, FF) as one space; a space
   // that would start a line or end one before its break is left out.
   void collapsing(QStringView chars);
+  void collapsing(std::string_view utf8);
   // Adds `chars` as they are, each line end in them (CR LF, CR or LF) as a line break.
   void preformatted(QStringView chars);
   // Adds `count` spaces that no collapsing removes.
@@ -33,8 +37,14 @@ class TextBuilder {
 
  private:
   void put(QStringView chars);
+  // `utf8` in UTF-16, in decoded_.
+  std::u16string_view decode(std::string_view utf8);
+  // Adds decoded_ as collapsing() does.
+  void collapseDecoded();
 
   std::u16string text_;
+  std::u16string decoded_;  // reused for each piece collapsed or decoded, to allocate once
+  QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
   bool lineEmpty_ = true;
   bool pendingSpace_ = false;  // a collapsed space, written before the next text on the line
   bool full_ = false;

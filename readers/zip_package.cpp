@@ -3,6 +3,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+
 namespace tallybird::readers {
 namespace {
 
@@ -36,6 +38,16 @@ bool ZipPackage::contains(const std::string& name) const {
 
 ReadError ZipPackage::read(const std::string& name, std::string& out) const {
   out.clear();
+  const ReadError e = stream(name, [&](std::string_view piece) {
+    out.append(piece);
+    return true;
+  });
+  if (e != ReadError::None) out.clear();
+  return e;
+}
+
+ReadError ZipPackage::stream(const std::string& name,
+                             const std::function<bool(std::string_view)>& take) const {
   zip_stat_t info;
   zip_stat_init(&info);
   if (zip_stat(archive_.get(), name.c_str(), 0, &info) != 0) return ReadError::Damaged;
@@ -51,19 +63,21 @@ ReadError ZipPackage::read(const std::string& name, std::string& out) const {
   }
   std::unique_ptr<zip_file_t, CloseFile> file(zip_fopen_index(archive_.get(), info.index, 0));
   if (!file) return ReadError::Damaged;
-  // One byte more than the entry claims, so that an entry that inflates past it shows.
-  out.resize(info.size + 1);
+  // The declared size is all an entry may inflate to: each piece asks for one byte more than
+  // what is left of it, so that an entry that inflates past it shows.
+  std::string piece(std::min<std::size_t>(info.size + 1, kStreamChunkBytes), '\0');
   std::size_t got = 0;
-  while (got < out.size()) {
-    const zip_int64_t n = zip_fread(file.get(), out.data() + got, out.size() - got);
+  while (true) {
+    const std::size_t want = std::min<std::size_t>(piece.size(), info.size - got + 1);
+    const zip_int64_t n = zip_fread(file.get(), piece.data(), want);
     if (n < 0) return ReadError::Damaged;
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
+    if (got > info.size) return ReadError::Damaged;
+    inflated_ += static_cast<std::size_t>(n);
+    if (!take(std::string_view(piece.data(), static_cast<std::size_t>(n)))) return ReadError::None;
   }
-  if (got != info.size) return ReadError::Damaged;
-  out.resize(got);
-  inflated_ += got;
-  return ReadError::None;
+  return got == info.size ? ReadError::None : ReadError::Damaged;
 }
 
 }  // namespace tallybird::readers

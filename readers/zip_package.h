@@ -3,6 +3,7 @@
 // the bounds of document.h.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,12 @@ class ZipPackage {
   // or TooLarge past kMaxEntryBytes or kMaxInflateRatio times its compressed size, or once
   // the entries read from the package add up to more than kMaxInflatedBytes.
   [[nodiscard]] ReadError read(const std::string& name, std::string& out) const;
+  // Inflates the entry `name` a piece at a time (kStreamChunkBytes at most), handing each to
+  // `take`, which returns false to stop there; the errors and bounds are those of read().
+  [[nodiscard]] ReadError stream(const std::string& name,
+                                 const std::function<bool(std::string_view)>& take) const;
+
+  static constexpr std::size_t kStreamChunkBytes = std::size_t{256} << 10;
 
  private:
   struct Close {
