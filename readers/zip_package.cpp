@@ -3,14 +3,14 @@
 
 #include <zip.h>
 
-#include <algorithm>
+#include "readers/entry_stream.h"
 
 namespace tallybird::readers {
 namespace {
 
-struct CloseFile {
-  void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
+// Entries larger than this inflate ahead of their reader: below it a thread costs more than
+// it saves.
+constexpr std::size_t kInflateAheadBytes = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -46,8 +46,7 @@ ReadError ZipPackage::read(const std::string& name, std::string& out) const {
   return e;
 }
 
-ReadError ZipPackage::stream(const std::string& name,
-                             const std::function<bool(std::string_view)>& take) const {
+ReadError ZipPackage::stream(const std::string& name, const PieceTaker& take) const {
   zip_stat_t info;
   zip_stat_init(&info);
   if (zip_stat(archive_.get(), name.c_str(), 0, &info) != 0) return ReadError::Damaged;
@@ -61,23 +60,14 @@ ReadError ZipPackage::stream(const std::string& name,
       info.size > kMaxInflatedBytes - inflated_) {
     return ReadError::TooLarge;
   }
-  std::unique_ptr<zip_file_t, CloseFile> file(zip_fopen_index(archive_.get(), info.index, 0));
-  if (!file) return ReadError::Damaged;
-  // The declared size is all an entry may inflate to: each piece asks for one byte more than
-  // what is left of it, so that an entry that inflates past it shows.
-  std::string piece(std::min<std::size_t>(info.size + 1, kStreamChunkBytes), '\0');
-  std::size_t got = 0;
-  while (true) {
-    const std::size_t want = std::min<std::size_t>(piece.size(), info.size - got + 1);
-    const zip_int64_t n = zip_fread(file.get(), piece.data(), want);
-    if (n < 0) return ReadError::Damaged;
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-    if (got > info.size) return ReadError::Damaged;
-    inflated_ += static_cast<std::size_t>(n);
-    if (!take(std::string_view(piece.data(), static_cast<std::size_t>(n)))) return ReadError::None;
-  }
-  return got == info.size ? ReadError::None : ReadError::Damaged;
+  zip_file_t* file = zip_fopen_index(archive_.get(), info.index, 0);
+  if (file == nullptr) return ReadError::Damaged;
+  EntryStream entry(file, info.size);
+  // A large entry inflates on a thread of its own while the reader parses it.
+  const ReadError e =
+      info.size > kInflateAheadBytes ? entry.inflateAhead(take) : entry.inflate(take);
+  inflated_ += entry.inflated();
+  return e;
 }
 
 }  // namespace tallybird::readers

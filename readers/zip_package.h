@@ -3,13 +3,13 @@
 // the bounds of document.h.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "readers/document.h"
+#include "readers/entry_stream.h"
 
 struct zip;
 
@@ -25,12 +25,9 @@ class ZipPackage {
   // or TooLarge past kMaxEntryBytes or kMaxInflateRatio times its compressed size, or once
   // the entries read from the package add up to more than kMaxInflatedBytes.
   [[nodiscard]] ReadError read(const std::string& name, std::string& out) const;
-  // Inflates the entry `name` a piece at a time (kStreamChunkBytes at most), handing each to
-  // `take`, which returns false to stop there; the errors and bounds are those of read().
-  [[nodiscard]] ReadError stream(const std::string& name,
-                                 const std::function<bool(std::string_view)>& take) const;
-
-  static constexpr std::size_t kStreamChunkBytes = std::size_t{256} << 10;
+  // Inflates the entry `name` a piece at a time, handing each to `take`, which returns false
+  // to stop there; the errors and bounds are those of read().
+  [[nodiscard]] ReadError stream(const std::string& name, const PieceTaker& take) const;
 
  private:
   struct Close {

@@ -83,6 +83,18 @@ TEST(DocxReader, ReadsTheBodyInOrderWithoutWhatDoesNotShow) {
   });
 }
 
+TEST(DocxReader, FindsAPartWhoseNameHoldsAnAmpersand) {
+  const std::string docx = fixtures::zipOf({
+      {"_rels/.rels",
+       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+       "<Relationship Id=\"r\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+       "relationships/officeDocument\" Target=\"word/a&amp;b.xml\"/></Relationships>"},
+      {"word/a&b.xml", std::string("<w:document xmlns:w=\"") + fixtures::kWordNamespace +
+                           "\"><w:body>" + para(run("y")) + "</w:body></w:document>"},
+  });
+  expectTexts({{"a&b", docx, u"y\n"}});
+}
+
 std::string textP(const std::string& inner) { return "<text:p>" + inner + "</text:p>"; }
 
 TEST(OdtReader, ReadsTheBodyInOrderWithItsSpacesTabsAndBreaks) {
@@ -119,6 +131,21 @@ TEST(OdtReader, ReadsTheBodyInOrderWithItsSpacesTabsAndBreaks) {
        fixtures::odtOf("\n  <text:p>\n    uno <text:span>dos</text:span>\n  </text:p>\n"),
        u"uno dos\n"},
   });
+}
+
+// Parts of many pieces, which cut elements, entities and characters of two bytes in two.
+TEST(DocxAndOdtReaders, ReadAPartOfManyPiecesWhole) {
+  std::string body, text;
+  std::u16string expected;
+  for (int i = 0; i < 40'000; ++i) {
+    const std::string words = "número " + std::to_string(i) + " de la página";
+    body += para(run(words + " &amp;") + "<w:r><w:tab/></w:r>" + run("ñ"));
+    text += textP(words + " &amp;<text:tab/>ñ");
+    expected += QString::fromStdString(words + " &\tñ\n").toStdU16String();
+  }
+  ASSERT_GT(body.size(), std::size_t{4} << 20);
+  expectTexts(
+      {{"docx", fixtures::docxOf(body), expected}, {"odt", fixtures::odtOf(text), expected}});
 }
 
 TEST(OdtReader, ReadsAFlatDocumentAlike) {
