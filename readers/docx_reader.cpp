@@ -86,11 +86,11 @@ class Part final : public XmlWalker {
   void text(std::string_view utf8) override {
     if (inText_ && inCode_ == 0) out_.text(utf8);
   }
-  bool done() const override { return wrongRoot_ || out_.full(); }
+  bool done() const override { return out_.full(); }
 
-  // NotADocument when the root is another, Damaged when there is none.
+  // NotADocument when the root is another (and the XML sound), Damaged when there is none.
   [[nodiscard]] ReadError result(ReadError parsed) const {
-    if (wrongRoot_) return ReadError::NotADocument;
+    if (wrongRoot_ && parsed == ReadError::None) return ReadError::NotADocument;
     if (!rootSeen_ && parsed == ReadError::None) return ReadError::Damaged;
     return parsed;
   }
@@ -111,8 +111,9 @@ class Part final : public XmlWalker {
 XmlWalker::Inside Part::start(const XmlElement& element) {
   if (!rootSeen_) {
     rootSeen_ = true;
+    // Another root is read through unseen: whether its XML is sound tells a damaged part.
     wrongRoot_ = !isWord(element.uri) || element.name != root_;
-    return Inside::Read;
+    return wrongRoot_ ? Inside::Skip : Inside::Read;
   }
   if (!isWord(element.uri)) {
     // Of alternative content, the first choice; the fallback repeats it.

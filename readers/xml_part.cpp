@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "readers/xml_part.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 
 #include <algorithm>
@@ -15,7 +16,26 @@ std::string_view view(const xmlChar* chars) {
 }
 
 struct FreeParser {
-  void operator()(xmlParserCtxtPtr parser) const { xmlFreeParserCtxt(parser); }
+  void operator()(xmlParserCtxtPtr parser) const {
+    if (parser->myDoc != nullptr) xmlFreeDoc(parser->myDoc);
+    xmlFreeParserCtxt(parser);
+  }
+};
+
+// libxml2 reports a few errors (of encodings, of its input) to the thread's own handler rather
+// than the parser's: none is printed while a walk lasts.
+class QuietErrors {
+ public:
+  QuietErrors() : handler_(xmlStructuredError), context_(xmlStructuredErrorContext) {
+    xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
+  }
+  ~QuietErrors() { xmlSetStructuredErrorFunc(context_, handler_); }
+  QuietErrors(const QuietErrors&) = delete;
+  QuietErrors& operator=(const QuietErrors&) = delete;
+
+ private:
+  xmlStructuredErrorFunc handler_;
+  void* context_;
 };
 
 // One parse: the walker, and the depth within an element it skips.
@@ -35,6 +55,9 @@ class Parse {
   static void end(void* parse, const xmlChar* name, const xmlChar*, const xmlChar* uri);
   static void text(void* parse, const xmlChar* chars, int length);
   static void ignore(void*, xmlErrorPtr) {}
+  // An entity the document declares in its DOCTYPE, which libxml2 keeps itself when parsing
+  // for callbacks: only internal ones, since it loads no external one.
+  static xmlEntityPtr entity(void* parse, const xmlChar* name);
   void stopIfDone();
 
   XmlWalker& walker_;
@@ -46,6 +69,7 @@ class Parse {
 void Parse::start(void* parse, const xmlChar* name, const xmlChar*, const xmlChar* uri, int,
                   const xmlChar**, int count, int, const xmlChar** attributes) {
   Parse& p = of(parse);
+  if (p.stopped_) return;  // the rest of an entity being expanded
   if (p.skipped_ > 0 || p.walker_.start(XmlElement(view(uri), view(name), attributes, count)) ==
                             XmlWalker::Inside::Skip) {
     ++p.skipped_;
@@ -55,6 +79,7 @@ void Parse::start(void* parse, const xmlChar* name, const xmlChar*, const xmlCha
 
 void Parse::end(void* parse, const xmlChar* name, const xmlChar*, const xmlChar* uri) {
   Parse& p = of(parse);
+  if (p.stopped_) return;
   if (p.skipped_ > 0) {
     --p.skipped_;
   } else {
@@ -65,10 +90,14 @@ void Parse::end(void* parse, const xmlChar* name, const xmlChar*, const xmlChar*
 
 void Parse::text(void* parse, const xmlChar* chars, int length) {
   Parse& p = of(parse);
-  if (p.skipped_ > 0) return;
+  if (p.stopped_ || p.skipped_ > 0) return;
   p.walker_.text(
       std::string_view(reinterpret_cast<const char*>(chars), static_cast<std::size_t>(length)));
   p.stopIfDone();
+}
+
+xmlEntityPtr Parse::entity(void* parse, const xmlChar* name) {
+  return xmlSAX2GetEntity(of(parse).parser_.get(), name);
 }
 
 void Parse::stopIfDone() {
@@ -83,8 +112,7 @@ bool Parse::feed(std::string_view bytes) {
   if (!parser_) {
     static const bool initialised = (xmlInitParser(), true);
     (void)initialised;
-    // Only the callbacks below: no entity a document declares is kept, so none is expanded,
-    // and no external one is ever loaded.
+    // Only the callbacks below: no external subset or entity is ever loaded.
     xmlSAXHandler sax{};  // copied by the parser
     sax.initialized = XML_SAX2_MAGIC;
     sax.startElementNs = start;
@@ -93,6 +121,7 @@ bool Parse::feed(std::string_view bytes) {
     sax.ignorableWhitespace = text;
     sax.cdataBlock = text;
     sax.serror = ignore;
+    sax.getEntity = entity;
     // The first bytes tell the parser the document's encoding.
     const std::size_t first = std::min<std::size_t>(bytes.size(), 4);
     parser_.reset(
@@ -142,12 +171,14 @@ std::string XmlElement::attribute(std::string_view wanted) const {
 }
 
 ReadError walkXml(std::string_view xml, XmlWalker& walker) {
+  const QuietErrors quiet;
   Parse parse(walker);
   parse.feed(xml);
   return parse.finish();
 }
 
 ReadError walkEntry(const ZipPackage& zip, const std::string& name, XmlWalker& walker) {
+  const QuietErrors quiet;
   Parse parse(walker);
   const ReadError e = zip.stream(name, [&](std::string_view piece) { return parse.feed(piece); });
   return e != ReadError::None ? e : parse.finish();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the XML readers of packages share: libxml2's SAX parser, fed a part as it inflates, which
-// fetches nothing and expands no entity a document declares (the five of XML itself and
-// character references only), and hands a walker each element and each run of text in order.
+// fetches nothing, expands the entities a document declares within it only as far as libxml2
+// finds in proportion, and hands a walker each element and each run of text in order.
 #pragma once
 
 #include <string>
