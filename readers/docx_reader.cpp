@@ -34,7 +34,7 @@ class Relationships final : public XmlWalker {
   }
   void end(std::string_view, std::string_view) override {}
   void text(std::string_view) override {}
-  bool done() const override { return found_; }
+  [[nodiscard]] bool done() const override { return found_; }
 
   [[nodiscard]] const std::string& target() const { return target_; }
 
@@ -86,7 +86,7 @@ class Part final : public XmlWalker {
   void text(std::string_view utf8) override {
     if (inText_ && inCode_ == 0) out_.text(utf8);
   }
-  bool done() const override { return out_.full(); }
+  [[nodiscard]] bool done() const override { return out_.full(); }
 
   // NotADocument when the root is another (and the XML sound), Damaged when there is none.
   [[nodiscard]] ReadError result(ReadError parsed) const {

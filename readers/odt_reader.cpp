@@ -51,7 +51,7 @@ class Content final : public XmlWalker {
   void text(std::string_view utf8) override {
     if (depth_ > 0) out_->collapsing(utf8);
   }
-  bool done() const override { return ended_ || out_->full(); }
+  [[nodiscard]] bool done() const override { return ended_ || out_->full(); }
 
   // NotADocument when the XML holds no office:text; the notes then follow the body.
   [[nodiscard]] ReadError result(ReadError parsed) {

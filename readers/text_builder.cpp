@@ -28,9 +28,9 @@ void TextBuilder::put(QStringView chars) {
 std::u16string_view TextBuilder::decode(std::string_view utf8) {
   // UTF-8 never takes fewer bytes than UTF-16 takes units.
   decoded_.resize(utf8.size());
-  QChar* const begin = reinterpret_cast<QChar*>(decoded_.data());
-  decoded_.resize(static_cast<std::size_t>(
-      utf8_.appendToBuffer(begin, QByteArrayView(utf8.data(), utf8.size())) - begin));
+  auto* const begin = reinterpret_cast<QChar*>(decoded_.data());
+  const QByteArrayView bytes(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  decoded_.resize(static_cast<std::size_t>(utf8_.appendToBuffer(begin, bytes) - begin));
   return decoded_;
 }
 
@@ -57,9 +57,8 @@ void TextBuilder::collapseDecoded() {
   // In place: each run of white space between two words becomes one space; a run at either
   // end is left pending, for put() to write only where the line has begun.
   std::size_t kept = 0;
-  bool blank = false;  // white space since the last character kept
-  for (std::size_t i = 0; i < decoded_.size(); ++i) {
-    const char16_t c = decoded_[i];
+  bool blank = false;                  // white space since the last character kept
+  for (const char16_t c : decoded_) {  // what is kept never overtakes what is read
     if (isCollapsible(c)) {
       blank = true;
       continue;

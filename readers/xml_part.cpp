@@ -151,10 +151,10 @@ ReadError Parse::finish() {
 
 }  // namespace
 
-std::string XmlElement::attribute(std::string_view wanted) const {
+std::string XmlElement::attribute(std::string_view local) const {
   for (int i = 0; i < count_; ++i) {
-    const unsigned char* const* a = attributes_ + 5 * i;
-    if (view(a[0]) != wanted) continue;
+    const unsigned char* const* a = attributes_ + std::ptrdiff_t{5} * i;
+    if (view(a[0]) != local) continue;
     std::string_view raw(reinterpret_cast<const char*>(a[3]),
                          static_cast<std::size_t>(a[4] - a[3]));
     // Without entity replacement libxml2 leaves each & of a value as a character reference,

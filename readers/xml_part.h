@@ -19,8 +19,8 @@ class XmlElement {
              int count)
       : uri(uri), name(name), attributes_(attributes), count_(count) {}
 
-  // The value of the attribute `name` (in any namespace); empty when there is none.
-  [[nodiscard]] std::string attribute(std::string_view name) const;
+  // The value of the attribute named `local` (in any namespace); empty when there is none.
+  [[nodiscard]] std::string attribute(std::string_view local) const;
 
   std::string_view uri;
   std::string_view name;
