@@ -6,8 +6,8 @@
 #include <bit>
 #include <cstddef>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include "core/x86_vectors.h"
 #endif
 
 namespace tallybird {
@@ -33,69 +33,71 @@ GroupMasks scalarMasks(const char16_t* p, std::size_t n) {
   return m;
 }
 
-#if defined(__SSE2__)
-// Sixteen units at a time: their comparisons packed into bytes, one bit a unit.
-GroupMasks vectorMasks(const char16_t* p) {
-  const __m128i blank = _mm_set1_epi16(u' ');
-  const __m128i tab = _mm_set1_epi16(u'\t');
-  const __m128i cr = _mm_set1_epi16(u'\r');
-  const __m128i lf = _mm_set1_epi16(u'\n');
-  const auto hits = [&](__m128i v, __m128i& isCr) {
-    isCr = _mm_cmpeq_epi16(v, cr);
-    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, blank), _mm_cmpeq_epi16(v, tab)),
-                        _mm_or_si128(isCr, _mm_cmpeq_epi16(v, lf)));
-  };
-  GroupMasks m;
-  std::uint64_t blankOrBreak = 0;
-  for (std::size_t i = 0; i < kGroup; i += 16) {
-    __m128i crLow;
-    __m128i crHigh;
-    const __m128i low = hits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), crLow);
-    const __m128i high = hits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 8)), crHigh);
-    blankOrBreak |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_packs_epi16(low, high)))) << i;
-    m.cr |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_packs_epi16(crLow, crHigh)))) << i;
-  }
-  m.inked = ~blankOrBreak;
-  return m;
-}
-#endif
-
-GroupMasks groupMasks(const char16_t* p, std::size_t n) {
-#if defined(__SSE2__)
-  if (n == kGroup) return vectorMasks(p);
-#endif
-  return scalarMasks(p, n);
-}
-
 // The units below bit `from` and from bit `to` on cleared.
 std::uint64_t between(std::uint64_t bits, unsigned from, unsigned to) {
   const std::uint64_t below = to >= kGroup ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
   return bits & below & ~((std::uint64_t{1} << from) - 1);
 }
 
-}  // namespace
-
-// A line is a paragraph when an inked unit lies between its CR and the one before it; the line
-// still open at the end of a group carries whether it has one into the next.
-TextFigures figureText(std::u16string_view text) {
-  TextFigures f;
-  bool openLineInked = false;
-  for (std::size_t begin = 0; begin < text.size(); begin += kGroup) {
-    const std::size_t n = std::min(kGroup, text.size() - begin);
-    const GroupMasks m = groupMasks(text.data() + begin, n);
+// The figures of groups added in order. A line is a paragraph when an inked unit lies between
+// its CR and the one before it; the line still open at the end of a group carries whether it
+// has one into the next.
+class LineTally {
+ public:
+  // Adds the next `n` (1..64) units, by their masks.
+  void add(const GroupMasks& m, std::size_t n) {
     const std::uint64_t inked = between(m.inked, 0, static_cast<unsigned>(n));
-    f.inked += static_cast<std::uint64_t>(std::popcount(inked));
+    f_.inked += static_cast<std::uint64_t>(std::popcount(inked));
     unsigned lineStart = 0;
     for (std::uint64_t crs = m.cr; crs != 0; crs &= crs - 1) {
       const auto at = static_cast<unsigned>(std::countr_zero(crs));
-      if (openLineInked || between(inked, lineStart, at) != 0) ++f.paragraphs;
-      openLineInked = false;
+      if (openLineInked_ || between(inked, lineStart, at) != 0) ++f_.paragraphs;
+      openLineInked_ = false;
       lineStart = at + 1;
     }
-    openLineInked = openLineInked || (lineStart < kGroup && between(inked, lineStart, kGroup));
+    openLineInked_ = openLineInked_ || (lineStart < kGroup && between(inked, lineStart, kGroup));
   }
-  if (openLineInked) ++f.paragraphs;
-  return f;
+  // The figures of the units added, the last line closed.
+  [[nodiscard]] TextFigures figures() const {
+    TextFigures f = f_;
+    if (openLineInked_) ++f.paragraphs;
+    return f;
+  }
+
+ private:
+  TextFigures f_;
+  bool openLineInked_ = false;
+};
+
+#if defined(__x86_64__)
+namespace sse2 {
+#include "core/figure_scan.inc"
+}  // namespace sse2
+#endif
+
+}  // namespace
+
+#if defined(__x86_64__)
+TALLYBIRD_AVX2_BEGIN
+namespace {
+namespace avx2 {
+#include "core/figure_scan.inc"  // NOLINT(readability-duplicate-include): AVX2's own copy
+}  // namespace avx2
+}  // namespace
+TALLYBIRD_AVX2_END
+#endif
+
+TextFigures figureText(std::u16string_view text, CountPath path) {
+#if defined(__x86_64__)
+  if (path == CountPath::Avx2) return avx2::scanWith<x86::avx2::Vector>(text);
+  if (path == CountPath::Sse2) return sse2::scanWith<x86::sse2::Vector>(text);
+#endif
+  LineTally lines;
+  for (std::size_t begin = 0; begin < text.size(); begin += kGroup) {
+    const std::size_t n = std::min(kGroup, text.size() - begin);
+    lines.add(scalarMasks(text.data() + begin, n), n);
+  }
+  return lines.figures();
 }
 
 Duration durationOf(std::uint64_t words, int wordsPerMinute) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/text_tally.h"
+
 namespace tallybird {
 
 struct TextFigures {
@@ -14,8 +16,8 @@ struct TextFigures {
   friend bool operator==(const TextFigures&, const TextFigures&) = default;
 };
 
-// The figures of `text`, of any length, in one pass over it.
-[[nodiscard]] TextFigures figureText(std::u16string_view text);
+// The figures of `text`, of any length, in one pass over it by `path` (an available one).
+[[nodiscard]] TextFigures figureText(std::u16string_view text, CountPath path = fastestCountPath());
 
 inline constexpr int kReadingWordsPerMinute = 200;   // words a minute, read silently
 inline constexpr int kSpeakingWordsPerMinute = 130;  // words a minute, read aloud

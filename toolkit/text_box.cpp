@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -72,6 +73,12 @@ std::size_t advance(std::u16string_view text, std::size_t from, int count) {
     }
   }
   return std::min(from, text.size());
+}
+
+// The index of `text` that lies `count` document positions before index `from`, at least 0.
+std::size_t retreat(std::u16string_view text, std::size_t from, int count) {
+  for (; count > 0 && from > 0; --count) from -= unitsBefore(text, 0, from);
+  return from;
 }
 
 // The document position of index `at`; between the CR and the LF of a pair it is the one
@@ -212,6 +219,7 @@ TextBox::TextBox(QWidget* parent, const QString& objectName)
 void TextBox::setText(std::u16string text, CaretAfterSet caret) {
   replacing_.reset();
   text_ = std::move(text);
+  mapped_ = {};
   const QString shown = shownText(text_);
   shownLength_ = static_cast<int>(shown.size());
   {
@@ -228,10 +236,22 @@ void TextBox::setText(std::u16string text, CaretAfterSet caret) {
   emit changed();
 }
 
-int TextBox::selStart() const {
-  const QTextCursor cursor = textCursor();
-  return static_cast<int>(advance(text_, 0, cursor.selectionStart()));
+std::size_t TextBox::unitAt(int position) const {
+  const auto distance = [position](const Mapped& m) { return std::abs(position - m.position); };
+  const Mapped from = distance(mapped_[1]) < distance(mapped_[0]) ? mapped_[1] : mapped_[0];
+  std::size_t unit = 0;
+  if (position < distance(from)) {
+    unit = advance(text_, 0, position);
+  } else if (position >= from.position) {
+    unit = advance(text_, from.unit, position - from.position);
+  } else {
+    unit = retreat(text_, from.unit, from.position - position);
+  }
+  if (mapped_[0].position != position) mapped_ = {Mapped{position, unit}, mapped_[0]};
+  return unit;
 }
+
+int TextBox::selStart() const { return static_cast<int>(unitAt(textCursor().selectionStart())); }
 
 void TextBox::setSelStart(int position) {
   const std::size_t at = std::min(static_cast<std::size_t>(std::max(position, 0)), text_.size());
@@ -242,9 +262,8 @@ void TextBox::setSelStart(int position) {
 
 int TextBox::selLength() const {
   const QTextCursor cursor = textCursor();
-  const std::size_t start = advance(text_, 0, cursor.selectionStart());
-  const int shownLength = cursor.selectionEnd() - cursor.selectionStart();
-  return static_cast<int>(advance(text_, start, shownLength) - start);
+  const std::size_t start = unitAt(cursor.selectionStart());
+  return static_cast<int>(unitAt(cursor.selectionEnd()) - start);
 }
 
 void TextBox::setSelLength(int length) {
@@ -355,6 +374,7 @@ void TextBox::onContentsChange(int position, int removed, int added) {
   }
   shownLength_ = docLength;
   const auto docAt = [&doc](int i) { return doc.characterAt(i).unicode(); };
+  mapped_ = {};
   if (!replaceShown(text_, begin, end, position, position + added, docAt, replacedBegin,
                     replacedEnd)) {
     return;

@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -145,7 +146,17 @@ class TextBox : public QPlainTextEdit, public Control {
   // The widget's selection; none when only the caret is placed.
   [[nodiscard]] std::optional<Selection> selection() const;
 
+  // The index in text() of document position `position`, walked to from the nearest of the
+  // positions mapped last: a selection grown by a key maps in a step, not from the start.
+  [[nodiscard]] std::size_t unitAt(int position) const;
+
   std::u16string text_;
+  struct Mapped {
+    int position = 0;      // in the document
+    std::size_t unit = 0;  // its index in text_
+  };
+  // The last two positions mapped, the newest first; forgotten when text_ changes.
+  mutable std::array<Mapped, 2> mapped_{};
   int shownLength_ = 0;  // document positions text_ takes: each line break counts one
   int batchDepth_ = 0;
   // What the next edit of the widget replaces: the selection when an event or a paste began.

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <array>
 
 #include "core/number_text.h"
@@ -26,6 +27,16 @@ constexpr int kInkedRow = kCountKinds;
 constexpr int kParagraphsRow = kCountKinds + 1;
 constexpr int kReadingRow = kCountKinds + 2;
 constexpr int kSpeakingRow = kCountKinds + 3;
+
+// The figures of the rows that show a number, by row.
+using RowNumbers = std::array<std::uint64_t, kReadingRow>;
+RowNumbers rowNumbers(const Figures& f) {
+  RowNumbers numbers{};
+  std::copy(f.counts.begin(), f.counts.end(), numbers.begin());
+  numbers[kInkedRow] = f.more.inked;
+  numbers[kParagraphsRow] = f.more.paragraphs;
+  return numbers;
+}
 
 // The widest a figure gets, to size the columns once: a count of nine full pages, the speaking
 // time of their words.
@@ -95,7 +106,7 @@ StatsTable::StatsTable(QWidget* parent, std::u16string_view separator)
     }
   }
   for (int column = 0; column < kStatsColumns; ++column) {
-    setColumn(static_cast<StatsColumn>(column), std::nullopt);
+    showDashes(static_cast<StatsColumn>(column));
   }
   int widest = fontMetrics().horizontalAdvance(toolkit::tr(texts::kAllPagesColumn));
   for (const char16_t* figure : kWidestFigures) {
@@ -114,20 +125,34 @@ void StatsTable::setCell(int row, StatsColumn column, const QString& text) {
 }
 
 void StatsTable::setColumn(StatsColumn column, const std::optional<Figures>& figures) {
+  std::optional<Figures>& shown = shown_[static_cast<std::size_t>(column)];
   if (!figures) {
-    const QString dash = toolkit::tr(texts::kNoFigure);
-    for (int row = 0; row < kStatsRows; ++row) setCell(row, column, dash);
+    if (shown) showDashes(column);
+    shown.reset();
     return;
   }
+  // Only the figures that changed are written again: a selection grown by a key changes two or
+  // three of them.
+  const Figures* before = shown ? &*shown : nullptr;
   const auto number = [this](std::uint64_t n) {
     return toolkit::toQString(numberText(static_cast<std::int32_t>(n), separator_));
   };
-  for (int k = 0; k < kCountKinds; ++k) setCell(k, column, number(figures->counts[k]));
-  setCell(kInkedRow, column, number(figures->more.inked));
-  setCell(kParagraphsRow, column, number(figures->more.paragraphs));
-  const std::uint64_t words = figures->counts[static_cast<int>(CountKind::Words)];
-  setCell(kReadingRow, column, durationText(words, kReadingWordsPerMinute));
-  setCell(kSpeakingRow, column, durationText(words, kSpeakingWordsPerMinute));
+  const RowNumbers now = rowNumbers(*figures);
+  const RowNumbers then = before ? rowNumbers(*before) : RowNumbers{};
+  for (std::size_t row = 0; row < now.size(); ++row) {
+    if (!before || now[row] != then[row]) setCell(static_cast<int>(row), column, number(now[row]));
+  }
+  const auto words = static_cast<std::size_t>(CountKind::Words);
+  if (!before || now[words] != then[words]) {
+    setCell(kReadingRow, column, durationText(now[words], kReadingWordsPerMinute));
+    setCell(kSpeakingRow, column, durationText(now[words], kSpeakingWordsPerMinute));
+  }
+  shown = figures;
+}
+
+void StatsTable::showDashes(StatsColumn column) {
+  const QString dash = toolkit::tr(texts::kNoFigure);
+  for (int row = 0; row < kStatsRows; ++row) setCell(row, column, dash);
 }
 
 void StatsTable::setPageNumber(std::u16string_view number) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QTableWidget>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -34,8 +35,12 @@ class StatsTable : public QTableWidget {
  private:
   // Gives the cell its text when it shows another one.
   void setCell(int row, StatsColumn column, const QString& text);
+  // A dash in each cell of `column`.
+  void showDashes(StatsColumn column);
 
   std::u16string_view separator_;
+  // The figures each column shows; none while it shows dashes.
+  std::array<std::optional<Figures>, kStatsColumns> shown_;
 };
 
 }  // namespace tallybird::ui

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <string>
 
@@ -69,17 +70,34 @@ TextFigures figuresAsDefined(std::u16string_view text) {
   return f;
 }
 
-TEST(FigureText, shouldEqualTheDefinitionsOnRandomTexts) {
+class FigureTextOnEveryPathShould : public ::testing::TestWithParam<CountPath> {
+ protected:
+  void SetUp() override {
+    if (!countPathAvailable(GetParam())) GTEST_SKIP() << "this processor lacks the path";
+  }
+};
+
+TEST_P(FigureTextOnEveryPathShould, equalTheDefinitionsOnRandomTexts) {
   std::mt19937 random(testing::testSeed(2027));
-  const std::u16string alphabet = u" \t\r\n\r\nab\u00A0";
+  // With units whose low byte is a blank or a break, which only their high byte tells apart.
+  const std::u16string alphabet = u" \t\r\n\r\nab\u00A0\u0120\u8020\uFF0D\u010A";
   for (int round = 0; round < 500; ++round) {
     std::u16string text(std::uniform_int_distribution<int>(0, 300)(random), u' ');
     for (char16_t& c : text) {
       c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
     }
-    ASSERT_EQ(figureText(text), figuresAsDefined(text)) << "round " << round;
+    ASSERT_EQ(figureText(text, GetParam()), figuresAsDefined(text)) << "round " << round;
   }
 }
+
+std::string pathName(const ::testing::TestParamInfo<CountPath>& info) {
+  constexpr std::array<const char*, 3> kNames{"scalar", "sse2", "avx2"};
+  return kNames[static_cast<std::size_t>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, FigureTextOnEveryPathShould,
+                         ::testing::Values(CountPath::Scalar, CountPath::Sse2, CountPath::Avx2),
+                         pathName);
 
 struct DurationCase {
   std::uint64_t words;

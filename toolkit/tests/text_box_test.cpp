@@ -132,6 +132,7 @@ class TextBoxTest : public QObject {
   void selectionShouldCountInTextUnits_data();
   void selectionShouldCountInTextUnits();
   void selectionMadeWithTheKeyboardShouldCountCrLfAsTwo();
+  void selectionMovedStepByStepShouldCountAsOneMadeAfresh();
   void selStartBeyondTheEndShouldPutTheCaretAtTheEnd();
   void caretPlacedFarAwayShouldScrollTheViewAsTheBareWidgetDoes_data();
   void caretPlacedFarAwayShouldScrollTheViewAsTheBareWidgetDoes();
@@ -555,6 +556,41 @@ void TextBoxTest::selectionMadeWithTheKeyboardShouldCountCrLfAsTwo() {
   QCOMPARE(box().selStart(), 1);
   QCOMPARE(box().selLength(), 6);
   QCOMPARE(q(box().selText()), QStringLiteral("b\r\ncd\n"));
+}
+
+// The box maps a selection from the positions it mapped last; each step must still give what a
+// box that never mapped anything gives for the same selection, before and after an edit.
+void TextBoxTest::selectionMovedStepByStepShouldCountAsOneMadeAfresh() {
+  const std::u16string text = u"ab\r\ncd\ne\rf\r\n\r\ngh";
+  box().setText(text);
+  box().setSelStart(static_cast<int>(text.size()));
+  const auto check = [this](const char* step) {
+    TextBox fresh(nullptr, QStringLiteral("fresh"));
+    fresh.setText(box().text());
+    fresh.setTextCursor(box().textCursor());
+    QVERIFY2(box().selStart() == fresh.selStart(), step);
+    QVERIFY2(box().selLength() == fresh.selLength(), step);
+  };
+  for (int k = 0; k < 12; ++k) {
+    QTest::keyClick(&box(), Qt::Key_Left, kShift);
+    check("Shift+Left");
+  }
+  for (int k = 0; k < 5; ++k) {
+    QTest::keyClick(&box(), Qt::Key_Right, kShift);
+    check("Shift+Right");
+  }
+  QTest::keyClick(&box(), Qt::Key_Up, kShift);
+  check("Shift+Up");
+  QTest::keyClick(&box(), Qt::Key_Home, kCtrl);
+  QTest::keyClick(&box(), Qt::Key_Return);
+  QTest::keyClicks(&box(), QStringLiteral("x"));
+  QTest::keyClick(&box(), Qt::Key_End, kCtrl);
+  QTest::keyClick(&box(), Qt::Key_Left, kShift);
+  check("Shift+Left after an edit before it");
+  box().setText(u"\r\n\r\nz");
+  box().setSelStart(4);
+  QTest::keyClick(&box(), Qt::Key_Right, kShift);
+  check("Shift+Right in a new text");
 }
 
 void TextBoxTest::selStartBeyondTheEndShouldPutTheCaretAtTheEnd() {
