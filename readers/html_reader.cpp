@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "readers/format_sniff.h"
+#include "readers/libxml_errors.h"
 #include "readers/plain_text.h"
 
 namespace tallybird::readers {
@@ -98,6 +99,7 @@ struct FreeParser {
 void readHtml(std::string_view html, TextBuilder& out) {
   static const bool initialised = (xmlInitParser(), true);
   (void)initialised;
+  const QuietLibxmlErrors quiet;
   htmlSAXHandler sax{};
   sax.startElement = startElement;
   sax.endElement = endElement;

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "readers/libxml_errors.h"
+
 namespace tallybird::readers {
 namespace {
 
@@ -20,22 +22,6 @@ struct FreeParser {
     if (parser->myDoc != nullptr) xmlFreeDoc(parser->myDoc);
     xmlFreeParserCtxt(parser);
   }
-};
-
-// libxml2 reports a few errors (of encodings, of its input) to the thread's own handler rather
-// than the parser's: none is printed while a walk lasts.
-class QuietErrors {
- public:
-  QuietErrors() : handler_(xmlStructuredError), context_(xmlStructuredErrorContext) {
-    xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
-  }
-  ~QuietErrors() { xmlSetStructuredErrorFunc(context_, handler_); }
-  QuietErrors(const QuietErrors&) = delete;
-  QuietErrors& operator=(const QuietErrors&) = delete;
-
- private:
-  xmlStructuredErrorFunc handler_;
-  void* context_;
 };
 
 // One parse: the walker, and the depth within an element it skips.
@@ -171,14 +157,14 @@ std::string XmlElement::attribute(std::string_view local) const {
 }
 
 ReadError walkXml(std::string_view xml, XmlWalker& walker) {
-  const QuietErrors quiet;
+  const QuietLibxmlErrors quiet;
   Parse parse(walker);
   parse.feed(xml);
   return parse.finish();
 }
 
 ReadError walkEntry(const ZipPackage& zip, const std::string& name, XmlWalker& walker) {
-  const QuietErrors quiet;
+  const QuietLibxmlErrors quiet;
   Parse parse(walker);
   const ReadError e = zip.stream(name, [&](std::string_view piece) { return parse.feed(piece); });
   return e != ReadError::None ? e : parse.finish();

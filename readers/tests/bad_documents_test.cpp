@@ -123,6 +123,24 @@ TEST(BadDocuments, ExternalEntitiesAreNeverFetched) {
   }
 }
 
+// What a reader has to say it says in its error: a bad encoding prints nothing on the
+// terminal of a `--contar`.
+TEST(BadDocuments, AnEncodingThatFailsPrintsNothing) {
+  const std::string badUtf32 = "<?xml version=\"1.0\" encoding=\"UTF-32\"?>";
+  const std::string documents[] = {
+      docxWithDocument(badUtf32 + wordDocument("", "<w:p/>")),
+      fixtures::zipOf({{"mimetype", "application/vnd.oasis.opendocument.text", true},
+                       {"content.xml", badUtf32 + "<office:document-content/>"}}),
+      "<!DOCTYPE html><html><head><meta charset=\"utf-32\"></head><body><p>caf\xe9</p></body>"
+      "</html>",
+  };
+  for (const std::string& document : documents) {
+    ::testing::internal::CaptureStderr();
+    (void)readers::readDocument(document, readers::sniffFormat(document, ""));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  }
+}
+
 TEST(BadDocuments, MarkupNestedAHundredThousandDeepEndsCleanly) {
   constexpr std::size_t kDepth = 100'000;
   // Stored, since nesting this deep inflates past the bound of a zip bomb.
