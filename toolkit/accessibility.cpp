@@ -9,6 +9,7 @@
 
 #include "toolkit/label.h"
 #include "toolkit/line.h"
+#include "toolkit/notice.h"
 #include "toolkit/panel.h"
 #include "toolkit/texts.h"
 
@@ -223,9 +224,24 @@ class FormAccessible : public ContainerAccessible {
   }
 };
 
+// A notice, read as a notification named by its message.
+class NoticeAccessible : public QAccessibleWidget {
+ public:
+  explicit NoticeAccessible(Notice* notice)
+      : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+  [[nodiscard]] QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<const Notice*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
   if (className == QLatin1String(Label::staticMetaObject.className())) {
     return new LabelAccessible(static_cast<Label*>(object));
+  }
+  if (className == QLatin1String(Notice::staticMetaObject.className())) {
+    return new NoticeAccessible(static_cast<Notice*>(object));
   }
   if (className == QLatin1String(Panel::staticMetaObject.className())) {
     return new PanelAccessible(static_cast<Panel*>(object));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What screen readers make of our controls: labels as push buttons and page tabs whose actions
-// are their mouse gestures, panels whose controls read in screen order, and windows read as
-// frames.
+// are their mouse gestures, notices as notifications, panels whose controls read in screen
+// order, and windows read as frames.
 #pragma once
 
 #include <initializer_list>

@@ -71,8 +71,6 @@ StatsTarget::StatsTarget(QWidget* parent, std::u16string_view separator)
   prgTarget_.setAccessibleName(toolkit::tr(texts::kTargetProgressName));
   lblProgress_.setObjectName(QStringLiteral("lblProgress"));
   lblExcess_.setObjectName(QStringLiteral("lblExcess"));
-  staMilestone_.setObjectName(QStringLiteral("staMilestone"));
-  staMilestone_.setSizeGripEnabled(false);
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -83,7 +81,7 @@ StatsTarget::StatsTarget(QWidget* parent, std::u16string_view separator)
   grid->addWidget(&prgTarget_, 1, 0, 1, 4);
   grid->addWidget(&lblProgress_, 2, 0, 1, 2);
   grid->addWidget(&lblExcess_, 2, 2, 1, 2, Qt::AlignRight);
-  grid->addWidget(&staMilestone_, 3, 0, 1, 4);
+  grid->addWidget(&lblMilestone_, 3, 0, 1, 4);
 
   const Target target = savedTarget();
   if (target.count > 0) txtTarget_.setText(QString::number(target.count));
@@ -122,7 +120,7 @@ void StatsTarget::show(int page, const Figures& onPage, const Figures& onAllPage
     prgTarget_.setValue(prgTarget_.minimum());
     lblProgress_.setText(toolkit::tr(texts::kNoTarget));
     lblExcess_.setText(QString());  // unlike clear(), a label already empty stays as it is
-    if (shownMilestone_ != Milestone::Below) staMilestone_.clearMessage();
+    if (shownMilestone_ != Milestone::Below) lblMilestone_.clearMessage();
     shownMilestone_ = Milestone::Below;
     restart_ = true;
     return;
@@ -144,7 +142,7 @@ void StatsTarget::show(int page, const Figures& onPage, const Figures& onAllPage
   const Milestone level = milestoneOf(value, target.count);
   // A milestone the text has fallen back from is no longer shown.
   if (level < shownMilestone_) {
-    staMilestone_.clearMessage();
+    lblMilestone_.clearMessage();
     shownMilestone_ = Milestone::Below;
   }
   const bool samePage = target.scope == TargetScope::AllPages || page == shownPage_;
@@ -157,7 +155,7 @@ void StatsTarget::show(int page, const Figures& onPage, const Figures& onAllPage
   const Milestone crossed = watch_.update(level);
   if (crossed == Milestone::Below) return;
   shownMilestone_ = crossed;
-  staMilestone_.showMessage(
+  lblMilestone_.announce(
       toolkit::tr(crossed == Milestone::Reached ? texts::kTargetReached : texts::kNearTarget)
           .arg(progress));
 }

@@ -8,12 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QStatusBar>
 #include <QWidget>
 #include <string_view>
 
 #include "core/page_figures.h"
 #include "core/target_progress.h"
+#include "toolkit/notice.h"
 #include "toolkit/rgb.h"
 
 namespace tallybird::ui {
@@ -44,8 +44,8 @@ class StatsTarget : public QWidget {
   QProgressBar& progressBar() { return prgTarget_; }
   QLabel& progressLabel() { return lblProgress_; }
   QLabel& excessLabel() { return lblExcess_; }
-  // Where the milestones are said, a status bar to screen readers.
-  QStatusBar& milestones() { return staMilestone_; }
+  // Where the milestones are said, to the eye and to screen readers.
+  toolkit::Notice& milestones() { return lblMilestone_; }
 
  signals:
   // The target was changed in the fields.
@@ -63,9 +63,9 @@ class StatsTarget : public QWidget {
   QProgressBar prgTarget_{this};
   QLabel lblProgress_{this};
   QLabel lblExcess_{this};
-  QStatusBar staMilestone_{this};
+  toolkit::Notice lblMilestone_{this, QStringLiteral("lblMilestone")};
   MilestoneWatch watch_;
-  Milestone shownMilestone_ = Milestone::Below;  // the one the status bar says
+  Milestone shownMilestone_ = Milestone::Below;  // the one the notice shows
   bool restart_ = true;                          // the next show starts the watch afresh
   int shownPage_ = -1;
 };

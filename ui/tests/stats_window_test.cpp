@@ -114,14 +114,37 @@ QString headerName(const QList<QAccessibleInterface*>& headers) {
   return name;
 }
 
-// The non-empty milestones `spy` saw said.
-QStringList said(const QSignalSpy& spy) {
-  QStringList messages;
-  for (const QList<QVariant>& call : spy) {
-    if (!call[0].toString().isEmpty()) messages << call[0].toString();
+constexpr const char* kNoBus = "run by stats_window_reader_test, on the bus screen readers use";
+
+// While it lives, what screen readers are given to say without the focus moving: the message
+// of each notification as it appears, in order.
+class Announcements {
+ public:
+  Announcements() {
+    recorder_ = this;
+    previous_ = QAccessible::installUpdateHandler(&Announcements::record);
   }
-  return messages;
-}
+  ~Announcements() {
+    QAccessible::installUpdateHandler(previous_);
+    recorder_ = nullptr;
+  }
+  Announcements(const Announcements&) = delete;
+  Announcements& operator=(const Announcements&) = delete;
+
+  QStringList said;
+
+ private:
+  static void record(QAccessibleEvent* event) {
+    const QAccessibleInterface* reader = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && reader != nullptr &&
+        reader->role() == QAccessible::Notification) {
+      recorder_->said << reader->text(QAccessible::Name);
+    }
+  }
+
+  static inline Announcements* recorder_ = nullptr;
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
 
 }  // namespace
 
@@ -281,14 +304,17 @@ class StatsWindowTest : public QObject {
     }
   }
 
-  // Reaching 90 % and the target is said once each, and again only after falling below.
+  // Reaching 90 % and the target is said once each, as a notification that appears while the
+  // focus stays in the page, and again only after falling below.
   void theMilestonesShouldBeSaidOncePerCrossing() {
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) QSKIP(kNoBus);
+    QTRY_VERIFY(QAccessible::isActive());  // once the bus is reached
     FrmEstand window;
     window.show();
     window.toggleStats();
     StatsTarget& target = window.statsWindow().target();
     QTest::keyClicks(&target.countField(), "10");
-    QSignalSpy spy(&target.milestones(), &QStatusBar::messageChanged);
+    Announcements spoken;
     toolkit::TextBox& page = window.controls().txtCont;
 
     const auto typeWords = [&](int words) {
@@ -298,25 +324,27 @@ class StatsWindowTest : public QObject {
       }
     };
     typeWords(8);
-    QVERIFY(said(spy).isEmpty());
+    QVERIFY(spoken.said.isEmpty());
     QCOMPARE(target.progressLabel().text(), QString("8 de 10 palabras"));
     typeWords(1);
-    QCOMPARE(said(spy), QStringList{"Ya va el 90 % del objetivo: 9 de 10 palabras"});
+    QCOMPARE(spoken.said, QStringList{"Ya va el 90 % del objetivo: 9 de 10 palabras"});
     typeWords(1);
     typeWords(2);
-    QCOMPARE(said(spy), (QStringList{"Ya va el 90 % del objetivo: 9 de 10 palabras",
-                                     "Objetivo alcanzado: 10 de 10 palabras"}));
+    QCOMPARE(spoken.said, (QStringList{"Ya va el 90 % del objetivo: 9 de 10 palabras",
+                                       "Objetivo alcanzado: 10 de 10 palabras"}));
+    QCOMPARE(target.milestones().text(), QString("Objetivo alcanzado: 10 de 10 palabras"));
     QCOMPARE(target.excessLabel().text(), QString("2 palabras de más"));
     QCOMPARE(target.progressBar().value(), 10);
 
     // Back under the target, and over it again.
-    spy.clear();
+    spoken.said.clear();
     for (int i = 0; i < 3 * 4; ++i) QTest::keyClick(&page, Qt::Key_Backspace);
     runPendingTick(window);
-    QVERIFY(said(spy).isEmpty());
+    QVERIFY(spoken.said.isEmpty());
+    QVERIFY(target.milestones().text().isEmpty());
     QCOMPARE(target.progressLabel().text(), QString("9 de 10 palabras"));
     typeWords(1);
-    QCOMPARE(said(spy), QStringList{"Objetivo alcanzado: 10 de 10 palabras"});
+    QCOMPARE(spoken.said, QStringList{"Objetivo alcanzado: 10 de 10 palabras"});
   }
 
   void theTargetShouldOutliveTheProgram() {
