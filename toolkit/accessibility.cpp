@@ -2,6 +2,7 @@
 #include "toolkit/accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <algorithm>
 #include <array>
 #include <span>
@@ -9,7 +10,6 @@
 
 #include "toolkit/label.h"
 #include "toolkit/line.h"
-#include "toolkit/notice.h"
 #include "toolkit/panel.h"
 #include "toolkit/texts.h"
 
@@ -227,11 +227,11 @@ class FormAccessible : public ContainerAccessible {
 // A notice, read as a notification named by its message.
 class NoticeAccessible : public QAccessibleWidget {
  public:
-  explicit NoticeAccessible(Notice* notice)
+  explicit NoticeAccessible(QLabel* notice)
       : QAccessibleWidget(notice, QAccessible::Notification) {}
 
   [[nodiscard]] QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return static_cast<const Notice*>(widget())->text();
+    if (t == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
     return QAccessibleWidget::text(t);
   }
 };
@@ -240,8 +240,9 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
   if (className == QLatin1String(Label::staticMetaObject.className())) {
     return new LabelAccessible(static_cast<Label*>(object));
   }
-  if (className == QLatin1String(Notice::staticMetaObject.className())) {
-    return new NoticeAccessible(static_cast<Notice*>(object));
+  // A notice is a label (whose class is named here, as the notice's own code uses this file).
+  if (className == QLatin1String("tallybird::toolkit::Notice")) {
+    return new NoticeAccessible(static_cast<QLabel*>(object));
   }
   if (className == QLatin1String(Panel::staticMetaObject.className())) {
     return new PanelAccessible(static_cast<Panel*>(object));
