@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/stats_table.h"
 
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QPainter>
-#include <QStaticText>
+#include <QRawFont>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 
@@ -43,36 +45,55 @@ RowNumbers rowNumbers(const Figures& f) {
 constexpr std::array<const char16_t*, 2> kWidestFigures{u"90.000", u"999 min 59 s"};
 constexpr int kCellPadding = 16;  // px around a cell's text
 
-// Draws each figure from a text laid out once when it changes, where the style lays it out
-// again at every paint, twice: a keystroke repaints a few figures, and laying them out was most
-// of what it cost.
+// Draws each figure glyph by glyph from the font's own tables, where the style lays its text out
+// and shapes it twice at every paint: a keystroke repaints a few figures, and that was most of
+// what it cost. Figures are digits, separators and a few Latin letters, which need no shaping;
+// a text with a character the font lacks is drawn the style's way.
 class FigureDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
-    QStaticText& figure = laidOut_[static_cast<std::size_t>(index.row()) * kStatsColumns +
-                                   static_cast<std::size_t>(index.column())];
     const QString text = index.data(Qt::DisplayRole).toString();
-    if (figure.text() != text) {
-      figure.setText(text);
-      figure.prepare(QTransform(), option.font);
+    if (option.font != font_ || !raw_.isValid()) {
+      // The font as the text's layout takes it, so that its glyphs come from the same cache.
+      font_ = option.font;
+      QTextLayout layout(QStringLiteral("0123456789"), font_);
+      layout.beginLayout();
+      layout.createLine();
+      layout.endLayout();
+      const QList<QGlyphRun> runs = layout.glyphRuns();
+      raw_ = runs.isEmpty() ? QRawFont() : runs.first().rawFont();
     }
+    const QList<quint32> glyphs = raw_.glyphIndexesForString(text);
+    if (!raw_.isValid() || glyphs.contains(0)) {
+      QStyledItemDelegate::paint(painter, option, index);
+      return;
+    }
+    const QList<QPointF> advances = raw_.advancesForGlyphIndexes(glyphs);
+    QList<QPointF> positions(advances.size());
+    qreal width = 0;
+    for (qsizetype i = 0; i < advances.size(); ++i) {
+      positions[i] = QPointF(width, 0);
+      width += advances[i].x();
+    }
+    QGlyphRun run;
+    run.setRawFont(raw_);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
     const QWidget* view = option.widget;
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    const QSizeF size = figure.size();
     const QRect& cell = option.rect;
-    painter->setFont(option.font);
+    const qreal baseline =
+        cell.top() + (cell.height() - raw_.ascent() - raw_.descent()) / 2 + raw_.ascent();
     painter->setPen(option.palette.color(QPalette::Text));
-    painter->drawStaticText(QPointF(cell.right() + 1 - margin - size.width(),
-                                    cell.top() + (cell.height() - size.height()) / 2),
-                            figure);
+    painter->drawGlyphRun(QPointF(cell.right() + 1 - margin - width, baseline), run);
   }
 
  private:
-  mutable std::array<QStaticText, std::size_t{kStatsRows} * kStatsColumns>
-      laidOut_;  // by row, then column
+  mutable QFont font_;    // the font raw_ was taken for
+  mutable QRawFont raw_;  // invalid until the first paint
 };
 
 QString durationText(std::uint64_t words, int wordsPerMinute) {
