@@ -393,6 +393,44 @@ class StatsWindowTest : public QObject {
     }
   }
 
+  // Each figure is drawn inside its cell, against its right edge and centred in its height, in
+  // the text colour of either scheme.
+  void everyFigureShouldBeDrawnInItsCellAgainstItsRightEdge() {
+    FrmEstand window;
+    window.show();
+    window.toggleStats();
+    window.controls().txtCont.setText(u"uno dos\r\ntres 4 cinco seis");
+    QVERIFY(runPendingTick(window));
+    StatsTable& table = window.statsWindow().table();
+    for (const Scheme* scheme : {&kDarkScheme, &kLightScheme}) {
+      pressCtrl(window, Qt::Key_R);
+      const QImage shot = table.viewport()->grab().toImage();
+      const QColor back = table.palette().color(QPalette::Base);
+      for (const int row : {0, kStatsRows - 1}) {
+        const QRect cell = table.visualRect(table.model()->index(row, int(StatsColumn::Page)));
+        QRect ink;
+        QColor strongest = back;  // the ink farthest from the background: a glyph's stem
+        const auto distance = [](const QColor& a, const QColor& b) {
+          return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                 std::abs(a.blue() - b.blue());
+        };
+        for (int y = cell.top(); y < cell.bottom(); ++y) {  // the grid line is left out
+          for (int x = cell.left(); x < cell.right(); ++x) {
+            const QColor pixel = shot.pixelColor(x, y);
+            if (pixel == back) continue;
+            ink |= QRect(x, y, 1, 1);
+            if (distance(pixel, back) > distance(strongest, back)) strongest = pixel;
+          }
+        }
+        QVERIFY2(!ink.isEmpty(), qPrintable(table.item(row, 1)->text()));
+        QCOMPARE_LE(distance(strongest, toolkit::toQColor(scheme->textFore)), 60);
+        QCOMPARE_GT(ink.left(), cell.center().x());
+        QCOMPARE_GE(ink.right(), cell.right() - 8);
+        QCOMPARE_LE(std::abs(ink.center().y() - cell.center().y()), 2);
+      }
+    }
+  }
+
   void aScreenReaderShouldReadEachFigureWithItsRowAndColumn() {
     FrmEstand window;
     window.show();
