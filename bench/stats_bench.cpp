@@ -8,7 +8,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,9 +49,10 @@ std::unique_ptr<FrmEstand> windowWith(const std::u16string& page, bool statsOpen
 }
 
 // A turn of keystrokes in the middle of the page, each with its paint, its tick and the tick's
-// paint, the window active: a letter, then a backspace that takes it back, so that the page
-// stays as full and is laid out as it is while the user types.
-double typeTurn(FrmEstand& window) {
+// paint, the window active (`afterTick` runs after each tick): a letter, then a backspace that
+// takes it back, so that the page stays as full and is laid out as it is while the user types.
+double typeTurn(
+    FrmEstand& window, const std::function<void()>& afterTick = [] {}) {
   auto& box = window.controls().txtCont;
   window.activateWindow();
   box.setFocus();
@@ -59,6 +62,7 @@ double typeTurn(FrmEstand& window) {
       QTest::keyClick(&box, key % 2 == 0 ? Qt::Key_A : Qt::Key_Backspace);
       paintPending();
       runTick(window);
+      afterTick();
       paintPending();
     }
   });
@@ -77,6 +81,28 @@ void BM_KeystrokeStatsOpenBesideClosed(benchmark::State& state) {
       state, [&] { return typeTurn(*open); }, [&] { return typeTurn(*closed); }, kKeysPerTurn);
 }
 BENCHMARK(BM_KeystrokeStatsOpenBesideClosed)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The least a window of figures beside the editor costs: the same keystrokes with a second
+// window that holds one label, which takes a new number at each tick, beside another editor
+// window typed alone.
+void BM_KeystrokeLabelWindowBesideNone(benchmark::State& state) {
+  const std::u16string page = pageText(Shape::Paragraphs, kFullPage - 1);
+  const auto withLabel = windowWith(page, false);
+  const auto alone = windowWith(page, false);
+  for (FrmEstand* window : {withLabel.get(), alone.get()}) {
+    window->controls().txtCont.setSelStart(kFullPage / 2);
+    typeTurn(*window);
+  }
+  QLabel beside;
+  beside.setAutoFillBackground(true);
+  beside.resize(QSize(80, 20));  // pixels, about one figure
+  beside.show();
+  int ticks = 0;
+  paired(
+      state, [&] { return typeTurn(*withLabel, [&] { beside.setNum(++ticks); }); },
+      [&] { return typeTurn(*alone); }, kKeysPerTurn);
+}
+BENCHMARK(BM_KeystrokeLabelWindowBesideNone)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The selection's column after Shift+Right has grown a selection of about `range(0)` units
 // from the start of a full page, beside counting the same units with the core's counter.
