@@ -10,6 +10,7 @@
 #include "test_support/core.h"
 #include "test_support/count_cases.h"
 #include "test_support/count_definition.h"
+#include "test_support/count_paths.h"
 #include "test_support/seed.h"
 
 namespace tallybird {
@@ -104,12 +105,7 @@ class AccentStrippingLocale : public FixedLocale {
   }
 };
 
-class TextTallyShould : public ::testing::TestWithParam<CountPath> {
- protected:
-  void SetUp() override {
-    if (!countPathAvailable(GetParam())) GTEST_SKIP() << "this processor lacks the path";
-  }
-};
+class TextTallyShould : public testing::OnEveryCountPath {};
 
 TEST_P(TextTallyShould, countAsTheDefinitionsDoWhereverTheChunksAreCut) {
   const FixedLocale locale;
@@ -136,14 +132,8 @@ TEST_P(TextTallyShould, keepCountingBeyondWhatAPageHolds) {
   EXPECT_EQ(tally.counts(), (TallyCounts{1400000, 1000000, 0, 200000, 300000, 100001}));
 }
 
-std::string pathName(const ::testing::TestParamInfo<CountPath>& info) {
-  constexpr std::array<const char*, 3> kNames{"scalar", "sse2", "avx2"};
-  return kNames[static_cast<std::size_t>(info.param)];
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, TextTallyShould,
-                         ::testing::Values(CountPath::Scalar, CountPath::Sse2, CountPath::Avx2),
-                         pathName);
+INSTANTIATE_TEST_SUITE_P(Paths, TextTallyShould, ::testing::ValuesIn(testing::kCountPaths),
+                         testing::countPathName);
 
 class UContarShould : public ::testing::Test {
  protected:

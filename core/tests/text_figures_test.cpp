@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <random>
 #include <string>
 
+#include "test_support/count_paths.h"
 #include "test_support/seed.h"
 
 namespace tallybird {
@@ -70,12 +70,7 @@ TextFigures figuresAsDefined(std::u16string_view text) {
   return f;
 }
 
-class FigureTextOnEveryPathShould : public ::testing::TestWithParam<CountPath> {
- protected:
-  void SetUp() override {
-    if (!countPathAvailable(GetParam())) GTEST_SKIP() << "this processor lacks the path";
-  }
-};
+class FigureTextOnEveryPathShould : public testing::OnEveryCountPath {};
 
 TEST_P(FigureTextOnEveryPathShould, equalTheDefinitionsOnRandomTexts) {
   std::mt19937 random(testing::testSeed(2027));
@@ -90,14 +85,8 @@ TEST_P(FigureTextOnEveryPathShould, equalTheDefinitionsOnRandomTexts) {
   }
 }
 
-std::string pathName(const ::testing::TestParamInfo<CountPath>& info) {
-  constexpr std::array<const char*, 3> kNames{"scalar", "sse2", "avx2"};
-  return kNames[static_cast<std::size_t>(info.param)];
-}
-
 INSTANTIATE_TEST_SUITE_P(Paths, FigureTextOnEveryPathShould,
-                         ::testing::Values(CountPath::Scalar, CountPath::Sse2, CountPath::Avx2),
-                         pathName);
+                         ::testing::ValuesIn(testing::kCountPaths), testing::countPathName);
 
 struct DurationCase {
   std::uint64_t words;
