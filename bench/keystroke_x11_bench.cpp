@@ -37,6 +37,7 @@ using tallybird::bench::markRequest;
 using tallybird::bench::pageText;
 using tallybird::bench::q;
 using tallybird::bench::roundTrips;
+using tallybird::bench::roundTripSeconds;
 using tallybird::bench::Shape;
 using tallybird::bench::threadSeconds;
 using tallybird::bench::Typist;
@@ -84,9 +85,11 @@ struct Subject {
   std::function<bool()> pending;                         // a recount waiting to tick
 };
 
-// The GUI thread's CPU time, the round trips and the requests of a turn of keys.
+// The GUI thread's CPU time, the round trips (and the part of that time spent in them) and the
+// requests of a turn of keys.
 struct Turn {
   double seconds = 0;
+  double roundTripSeconds = 0;
   std::uint64_t roundTrips = 0;
   std::uint64_t requests = 0;
 };
@@ -109,6 +112,7 @@ Turn typeTurn(Typist& typist, Subject& subject, const std::u16string& page) {
     const int before = subject.box.document()->characterCount();
     typist.typeKey();
     const std::uint64_t trips = roundTrips();
+    const double tripSeconds = roundTripSeconds();
     const std::uint32_t first = markRequest();
     const double start = threadSeconds();
     handleUntil(
@@ -118,6 +122,7 @@ Turn typeTurn(Typist& typist, Subject& subject, const std::u16string& page) {
     turn.seconds += threadSeconds() - start;
     turn.requests += markRequest() - first - 1;
     turn.roundTrips += roundTrips() - trips;
+    turn.roundTripSeconds += roundTripSeconds() - tripSeconds;
   }
   return turn;
 }
@@ -234,6 +239,7 @@ void BM_KeystrokeX11(benchmark::State& state, Shape shape) {
     for (int side = 0; side < 3; ++side) {
       perKey[side].push_back(turn[side].seconds / kKeysPerTurn * 1e6);
       total[side].roundTrips += turn[side].roundTrips;
+      total[side].roundTripSeconds += turn[side].roundTripSeconds;
       total[side].requests += turn[side].requests;
     }
     overBare.push_back(turn[kOurs].seconds / turn[kBare].seconds);
@@ -245,6 +251,7 @@ void BM_KeystrokeX11(benchmark::State& state, Shape shape) {
     const std::string name = kNames[side];
     state.counters[name + "_us"] = median(perKey[side]);
     state.counters[name + "_round_trips"] = static_cast<double>(total[side].roundTrips) / keys;
+    state.counters[name + "_round_trip_us"] = total[side].roundTripSeconds / keys * 1e6;
     state.counters[name + "_requests"] = static_cast<double>(total[side].requests) / keys;
   }
   state.counters["over_bare"] = median(overBare);

@@ -15,6 +15,8 @@ void watchRoundTrips(xcb_connection_t* connection);
 
 // Round trips made on the watched connection since it was watched.
 [[nodiscard]] std::uint64_t roundTrips();
+// The CPU time spent in those waits, by the threads that waited, in seconds.
+[[nodiscard]] double roundTripSeconds();
 
 // Sends a request of no effect on the watched connection and returns its number: the
 // requests made between two of these are the difference less one.

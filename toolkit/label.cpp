@@ -186,7 +186,7 @@ void Label::resizeEvent(QResizeEvent* event) {
 }
 
 void Label::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
+  if (!kept_ || !isEnabled() || !kept_->draw(*this)) QLabel::paintEvent(event);
   if (!hasFocus()) return;
   constexpr int kMarkWidth = 2;  // px
   QPainter painter(this);

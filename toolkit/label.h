@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "toolkit/control.h"
+#include "toolkit/kept_caption.h"
 #include "toolkit/rgb.h"
 
 namespace tallybird::toolkit {
@@ -57,6 +58,10 @@ class Label : public QLabel, public Control {
   // caption that does not fit is drawn smaller, down to a floor (a wider fallback font than
   // the design's would otherwise cut the counters' digits and names).
   void shrinkCaptionToFit();
+  // From now on a caption on one line is laid out only when it, the font or the box change,
+  // and otherwise just drawn: for a label painted again and again as it is (the counting
+  // indicator). A caption on several lines, or a disabled label, is still drawn by Qt.
+  void keepCaptionLaidOut() { kept_.emplace(); }
 
   [[nodiscard]] ReaderRole readerRole() const { return role_; }
   // Makes screen readers take the label for `role`, its gestures offered as actions.
@@ -107,6 +112,7 @@ class Label : public QLabel, public Control {
   double fullPointSize_ = 0;
   int fullPixelSize_ = 0;
   std::optional<QFontMetricsF> fullMetrics_;
+  std::optional<KeptCaption> kept_;  // set by keepCaptionLaidOut
 
   Rgb back_{255, 255, 255};
   Rgb fore_{0, 0, 0};

@@ -82,6 +82,7 @@ void EstandControls::designWritingArea() {
         BackStyle::Opaque},
        ruler},
   });
+  lblContar.keepCaptionLaidOut();                     // drawn again at every change of a long page
   lblRegla.setWordWrap(true);                         // the narrow ruler breaks after every digit
   lblRegla.setReaderRole(toolkit::ReaderRole::None);  // forty digits that say nothing to a reader
 

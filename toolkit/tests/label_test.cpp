@@ -57,6 +57,19 @@ QStringList actionsAndEvents(Fixture& f) {
 
 QColor pixelAt(QWidget& widget, QPoint point) { return widget.grab().toImage().pixelColor(point); }
 
+// The box around the pixels of `label` drawn in its fore colour.
+QRect captionBox(Label& label) {
+  const QImage image = label.grab().toImage();
+  const QColor fore = label.palette().color(QPalette::WindowText);
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y) == fore) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
 }  // namespace
 
 class LabelTest : public QObject {
@@ -80,6 +93,8 @@ class LabelTest : public QObject {
   void clickShouldLeaveKeyboardFocusWhereItWas();
   void aShrinkingCaptionShouldFitItsBoxAndGrowBackWhenShorter();
   void aShrunkCaptionShouldFitEveryBoxWidthAndLoseLessThanAPoint();
+  void aKeptCaptionShouldBeDrawnAsQtDrawsItThroughEveryChange_data();
+  void aKeptCaptionShouldBeDrawnAsQtDrawsItThroughEveryChange();
 };
 
 void LabelTest::clickShouldRaiseDownUpClickInOrder_data() {
@@ -360,6 +375,72 @@ void LabelTest::aShrunkCaptionShouldFitEveryBoxWidthAndLoseLessThanAPoint() {
              qPrintable(QString("%1 px").arg(pixels)));
     QVERIFY2(points == 12 || QFontMetricsF(larger).horizontalAdvance(f.label.text()) > room,
              qPrintable(QString("%1 px").arg(pixels)));
+  }
+}
+
+// Each step changes both labels alike; the kept one must not go on drawing what it laid out.
+void LabelTest::aKeptCaptionShouldBeDrawnAsQtDrawsItThroughEveryChange_data() {
+  QTest::addColumn<int>("alignment");
+  QTest::addColumn<bool>("wraps");
+  QTest::newRow("centred, one line") << int(Qt::AlignCenter) << false;
+  QTest::newRow("left and top, one line") << int(Qt::AlignLeft | Qt::AlignTop) << false;
+  QTest::newRow("right and bottom, wrapped") << int(Qt::AlignRight | Qt::AlignBottom) << true;
+  QTest::newRow("centred, wrapped") << int(Qt::AlignCenter) << true;
+}
+
+void LabelTest::aKeptCaptionShouldBeDrawnAsQtDrawsItThroughEveryChange() {
+  QFETCH(int, alignment);
+  QFETCH(bool, wraps);
+  Panel window{nullptr, "window"};
+  window.setBounds(0, 0, 6000, 1500);
+  Label kept{&window, "kept"};
+  Label plain{&window, "plain"};
+  kept.keepCaptionLaidOut();
+  for (Label* label : {&kept, &plain}) {
+    label->setBounds(0, 0, 2400, 1200);
+    label->setLook({64, 64, 64}, {255, 255, 255}, BackStyle::Opaque);
+    QFont font = label->font();
+    font.setStyleStrategy(QFont::NoAntialias);  // whole pixels in the fore colour
+    label->setFont(font);
+    label->setAlignment(Qt::Alignment(alignment));
+    label->setWordWrap(wraps);
+  }
+  window.show();
+  const std::vector<std::pair<const char*, std::function<void(Label&)>>> steps{
+      {"first caption", [](Label& l) { l.setCaption(u"CONTANDO..."); }},
+      {"drawn again", [](Label& l) { l.update(); }},
+      {"another caption", [](Label& l) { l.setCaption(u"UNA PALABRA MÁS LARGA QUE LA CAJA"); }},
+      {"a larger font",
+       [](Label& l) {
+         QFont font = l.font();
+         font.setPointSize(font.pointSize() + 4);
+         l.setFont(font);
+       }},
+      {"a narrower box", [](Label& l) { l.setWidth(1500); }},
+      {"another colour",
+       [](Label& l) {
+         l.setForeColor({255, 255, 0});
+       }},
+  };
+  for (const auto& [name, step] : steps) {
+    step(kept);
+    step(plain);
+    const QRect drawn = captionBox(kept);
+    const QRect expected = captionBox(plain);
+    QVERIFY2(!expected.isEmpty(), name);
+    // Qt places the lines with rounding of its own: a pixel either way is the same drawing.
+    const QRect within = expected.adjusted(-1, -1, 1, 1);
+    QVERIFY2(within.contains(drawn) && drawn.adjusted(-1, -1, 1, 1).contains(expected),
+             qPrintable(QString("%1: drawn %2,%3 %4x%5, Qt's %6,%7 %8x%9")
+                            .arg(name)
+                            .arg(drawn.x())
+                            .arg(drawn.y())
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(expected.x())
+                            .arg(expected.y())
+                            .arg(expected.width())
+                            .arg(expected.height())));
   }
 }
 
