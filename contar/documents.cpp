@@ -3,11 +3,10 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 
+#include "contar/os_input.h"
 #include "contar/texts.h"
 #include "readers/document.h"
 #include "readers/documents_module.h"
@@ -45,31 +44,15 @@ const Module& documentsModule() {
   return module;
 }
 
-// An open file descriptor, closed when it goes.
-struct Fd {
-  int fd;
-  ~Fd() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
-// Up to `size` bytes of `fd` from `offset`; -1 on a read error.
-std::ptrdiff_t readAt(int fd, char* data, std::size_t size, std::size_t offset) {
-  for (;;) {
-    const ssize_t got = ::pread(fd, data, size, static_cast<off_t>(offset));
-    if (got >= 0 || errno != EINTR) return got;
-  }
-}
-
 // The whole file, or up to one byte past what a document may hold.
 std::optional<std::string> readWhole(const std::string& name) {
-  const Fd file{::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY)};
-  if (file.fd < 0) return std::nullopt;
+  const Fd file(openInput(name));
+  if (file.get() < 0) return std::nullopt;
   std::string bytes;
   while (bytes.size() <= readers::kMaxDocumentBytes) {
     const std::size_t start = bytes.size();
     bytes.resize(start + kChunk);
-    const std::ptrdiff_t got = readAt(file.fd, bytes.data() + start, kChunk, start);
+    const std::ptrdiff_t got = readSome(file.get(), bytes.data() + start, kChunk, start);
     if (got < 0) return std::nullopt;
     bytes.resize(start + static_cast<std::size_t>(got));
     if (got == 0) break;
@@ -80,11 +63,11 @@ std::optional<std::string> readWhole(const std::string& name) {
 }  // namespace
 
 readers::Format formatOf(const std::string& name) {
-  if (name == "-") return readers::Format::Text;  // the standard input, read as it comes
-  const Fd file{::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
-  if (file.fd < 0) return readers::Format::Text;
+  if (name == kStandardInput) return readers::Format::Text;  // read as it comes
+  const Fd file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (file.get() < 0) return readers::Format::Text;
   std::string head(readers::kSniffBytes, '\0');
-  const std::ptrdiff_t got = readAt(file.fd, head.data(), head.size(), 0);
+  const std::ptrdiff_t got = readSome(file.get(), head.data(), head.size(), 0);
   if (got < 0) return readers::Format::Text;
   head.resize(static_cast<std::size_t>(got));
   return readers::sniffFormat(head, name);

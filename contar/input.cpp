@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <charconv>
 #include <string_view>
 
 #include "contar/os_input.h"
@@ -30,17 +28,6 @@ std::ptrdiff_t readSome(int fd, char* data, std::size_t size, std::optional<std:
         at ? ::pread(fd, data, size, static_cast<off_t>(*at)) : ::read(fd, data, size);
     if (got >= 0 || errno != EINTR) return got;
   }
-}
-
-std::size_t largestPipe() {
-  const Fd fd(::open("/proc/sys/fs/pipe-max-size", O_RDONLY | O_CLOEXEC));
-  std::array<char, 32> text{};
-  const std::ptrdiff_t got = fd.get() < 0 ? -1 : readSome(fd.get(), text.data(), text.size(), 0);
-  std::size_t size = 0;
-  if (got <= 0 || std::from_chars(text.data(), text.data() + got, size).ec != std::errc()) {
-    return kStreamBuffer;
-  }
-  return size;
 }
 
 InputKind inspect(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "contar/os_input.h"
 #include "contar/say.h"
 #include "contar/texts.h"
 
@@ -11,7 +12,6 @@ namespace tallybird::contar {
 namespace {
 
 constexpr std::string_view kEndOfOptions = "--";
-constexpr std::string_view kStandardInput = "-";
 constexpr std::string_view kFormatOption = "--formato";
 
 struct FormatName {

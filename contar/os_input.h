@@ -38,11 +38,6 @@ class Fd {
 [[nodiscard]] std::ptrdiff_t readSome(int fd, char* data, std::size_t size,
                                       std::optional<std::uint64_t> at);
 
-// The largest buffer a user may give a pipe (/proc/sys/fs/pipe-max-size); unknown, the
-// stream buffer's size, so that the request is tried as it is. A pipe of 64 KiB, the default,
-// makes its writer wait about twice as long as one of 256 KiB.
-[[nodiscard]] std::size_t largestPipe();
-
 // Whether a piece may start right after this byte: an ASCII byte that is neither a CR nor a
 // blank, so that no sequence, CR LF or leading blank runs across the cut.
 [[nodiscard]] inline bool cleanEdge(char byte) {

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -21,6 +23,19 @@ namespace {
 
 constexpr unsigned kMostCountingThreads = 7;  // more never keep up with one reading thread
 constexpr std::size_t kBuffersAThread = 2;
+
+// The largest buffer a user may give a pipe; unknown, the request is tried as it is. A pipe of
+// 64 KiB, the default, makes its writer wait about twice as long as one of 256 KiB.
+std::size_t largestPipe() {
+  const Fd fd(::open("/proc/sys/fs/pipe-max-size", O_RDONLY | O_CLOEXEC));
+  std::array<char, 32> text{};
+  const std::ptrdiff_t got = fd.get() < 0 ? -1 : readSome(fd.get(), text.data(), text.size(), 0);
+  std::size_t size = 0;
+  if (got <= 0 || std::from_chars(text.data(), text.data() + got, size).ec != std::errc()) {
+    return kStreamBuffer;
+  }
+  return size;
+}
 
 // Bytes of one buffer that belong to one piece.
 struct Segment {
